@@ -1,0 +1,59 @@
+#include "platform/ui/event_pump.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QTimer>
+
+namespace tessel {
+namespace {
+
+bool pauses_enabled = true;
+
+void pump(QEventLoop::ProcessEventsFlags flags)
+{
+    QCoreApplication::processEvents(flags);
+    // Only an event loop's exec() deletes closed windows by itself, and the application never runs one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+void pump_wait()
+{
+    pump(QEventLoop::WaitForMoreEvents);
+}
+
+void pump_pending()
+{
+    pump(QEventLoop::AllEvents);
+}
+
+void pump_now_and_then()
+{
+    constexpr int interval_ms = 30;
+    static QDeadlineTimer next;
+    if (!next.hasExpired())
+        return;
+    pump_pending();
+    next.setRemainingTime(interval_ms);
+}
+
+void pump_pause(int milliseconds)
+{
+    pump_pending();
+    if (!pauses_enabled)
+        return;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(milliseconds);
+    while (timer.isActive())
+        pump_wait();
+}
+
+void pump_enable_pauses(bool enabled)
+{
+    pauses_enabled = enabled;
+}
+
+} // namespace tessel

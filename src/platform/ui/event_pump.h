@@ -1,0 +1,21 @@
+// Modules are sequential loops, so they run the window system's events themselves, through these calls.
+#pragma once
+
+namespace tessel {
+
+/// Sleeps until there is an event, then handles all that are waiting.
+void pump_wait();
+
+/// Handles the events that are waiting and returns at once.
+void pump_pending();
+
+/// As `pump_pending`, but at most some thirty times a second: cheap enough for a computation's inner loop.
+void pump_now_and_then();
+
+/// Keeps the windows alive for a while, so that a person can read a status.
+void pump_pause(int milliseconds);
+
+/// Tests and benchmarks have nobody to read a status, and turn the pauses off.
+void pump_enable_pauses(bool enabled);
+
+} // namespace tessel
