@@ -64,10 +64,19 @@ int32_t take_int(std::string_view& text)
 
 std::string strprintf(const char* format, ...)
 {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string text = vstrprintf(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+std::string vstrprintf(const char* format, va_list given)
+{
     std::string text(64, '\0');
     for (;;) {
         va_list arguments;
-        va_start(arguments, format);
+        va_copy(arguments, given);
         const size_t length = std::max(std::vsnprintf(text.data(), text.size() + 1, format, arguments), 0);
         va_end(arguments);
         const bool fitted = length <= text.size();

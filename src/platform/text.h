@@ -1,6 +1,7 @@
 // Formatting, comparing and parsing byte strings. Nothing here follows the user's locale.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@ namespace tessel {
 
 /// printf into a string of any length.
 [[gnu::format(printf, 1, 2)]] std::string strprintf(const char* format, ...);
+[[gnu::format(printf, 1, 0)]] std::string vstrprintf(const char* format, va_list arguments);
 
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);

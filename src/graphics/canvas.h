@@ -1,0 +1,36 @@
+// The widget that shows the drawing layer's picture and feeds the input rings. The view derives from it.
+#pragma once
+
+#include "geometry/point.h"
+
+#include <QPointF>
+#include <QWidget>
+
+namespace tessel {
+
+/// There is one picture, so there is one canvas at a time: the newest is the drawing window.
+class Canvas : public QWidget {
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+    ~Canvas() override;
+
+    /// The place in the widget, in Qt's scaled units, of the middle of a pixel in drawing coordinates.
+    QPointF widget_position(Point pixel) const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    /// Keeps Tab for the running module.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void fit_picture();
+    Point window_pixel(const QMouseEvent& event) const;
+};
+
+} // namespace tessel
