@@ -59,7 +59,7 @@ void realise_pen(graf::Device& device)
     if (const auto pen = layer.page ? make_pen(state.colour, RasterOp::copy) : set_rop(state)) {
         device.set_pen(*pen);
     } else {
-        const graf::RepaintHold hold;
+        const RepaintHold hold;
         graf_error_box("In set_rop, multidraw not yet coded");
     }
 }

@@ -138,7 +138,7 @@ KeyCode vdu_getkey()
 KeyCode vdu_poll_key()
 {
     if (input.keys.empty()) {
-        const graf::RepaintHold hold;
+        const RepaintHold hold;
         pump_now_and_then();
     }
     return input.keys.empty() ? key_none : take_key();

@@ -37,15 +37,6 @@ inline Layer layer;
 void set_draw_state(const DrawState& state);
 void repaint_if_invalid();
 
-/// Keeps the redraw hook from running for as long as it lives.
-class RepaintHold {
-public:
-    RepaintHold() { ++layer.repaint_holds; }
-    ~RepaintHold();
-    RepaintHold(const RepaintHold&) = delete;
-    RepaintHold& operator=(const RepaintHold&) = delete;
-};
-
 /// Puts the clip box back when it goes out of scope.
 class ClipScope {
 public:

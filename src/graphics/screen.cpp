@@ -152,7 +152,7 @@ void graf_set_redraw(RedrawHook hook)
 void graf_repaint()
 {
     layer.invalid = false;
-    const graf::RepaintHold hold;
+    const RepaintHold hold;
     {
         const DrawStateScope pen;
         const graf::ClipScope clip;
@@ -180,7 +180,12 @@ void graf::repaint_if_invalid()
         graf_repaint();
 }
 
-graf::RepaintHold::~RepaintHold()
+RepaintHold::RepaintHold()
+{
+    ++layer.repaint_holds;
+}
+
+RepaintHold::~RepaintHold()
 {
     if (--layer.repaint_holds == 0 && layer.invalid)
         graf_invalidate();
@@ -188,7 +193,7 @@ graf::RepaintHold::~RepaintHold()
 
 void graf_begin_print(QPainter& page, const PrintSetup& setup)
 {
-    const graf::RepaintHold hold;
+    const RepaintHold hold;
     const graf::ClipScope clip;
     const PageScope scope(page, setup);
     reset_pen();

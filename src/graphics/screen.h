@@ -38,6 +38,15 @@ void graf_repaint();
 /// Asks for one graf_repaint when events are next dispatched.
 void graf_invalidate();
 
+/// Puts off the repaints that graf_invalidate asks for, for as long as it lives.
+class RepaintHold {
+public:
+    RepaintHold();
+    ~RepaintHold();
+    RepaintHold(const RepaintHold&) = delete;
+    RepaintHold& operator=(const RepaintHold&) = delete;
+};
+
 /// True while the redraw hook draws a page (see printing.h).
 bool graf_is_printing();
 /// The number of that page.

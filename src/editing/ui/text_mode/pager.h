@@ -1,0 +1,18 @@
+// Shows a long text on the text screen a page at a time, and prints it.
+#pragma once
+
+#include <string_view>
+
+namespace tessel {
+
+/// Page Up and Down, the arrow keys, Home and End move; F10 prints; Escape leaves, with the text screen still
+/// on.
+void vdu_pager_show(std::string_view title, std::string_view text);
+
+/// Prints the text on numbered pages, after the print dialog.
+void vdu_pager_print(std::string_view title, std::string_view text);
+
+/// Prints rows of the text screen, after the print dialog.
+void vdu_print_screen(int first_row, int last_row, std::string_view title);
+
+} // namespace tessel
