@@ -2,6 +2,7 @@
 #pragma once
 
 #include "database/design.h"
+#include "database/trace_data.h"
 #include "platform/result.h"
 
 #include <functional>
@@ -13,8 +14,8 @@ enum class JobKind { none, older_predecessor, newer_predecessor, design_file };
 /// Modules read the data sets freely but change them through check-in (checkout.h). Only the
 /// parameters, the error flags and the router interface settings are changed in place.
 struct DesignJob : Design {
-    bool metric = false;      // How lengths are shown and typed. It outlives the job.
-    std::string trace_data{}; // The artwork check's image of what is connected; never saved.
+    bool metric = false;                   // How lengths are shown and typed. It outlives the job.
+    std::optional<TraceData> trace_data{}; // From the last clearance check; never saved.
     JobKind kind = JobKind::none;
     std::string path{}; // Empty for an unnamed job.
     int predecessor_number = 0;

@@ -211,15 +211,13 @@ Box geo_primitive_box(const CopperPrimitive& primitive)
 
 std::optional<ClearanceBreach> geo_clearance(const CopperPrimitive& a, const CopperPrimitive& b, int limit)
 {
-    if (a.kind == PrimitiveKind::none || b.kind == PrimitiveKind::none)
-        return std::nullopt;
     if (!geo_primitive_box(a).grown(limit).overlaps(geo_primitive_box(b)))
         return std::nullopt;
-    if (a.kind == PrimitiveKind::spot && b.kind == PrimitiveKind::spot)
+    if (a.shape == CopperShape::spot && b.shape == CopperShape::spot)
         return geo_clear_round_round(a.a, half(a.width), b.a, half(b.width), limit);
-    if (a.kind == PrimitiveKind::spot)
+    if (a.shape == CopperShape::spot)
         return geo_clear_round_segment(a.a, a.width, b, limit);
-    if (b.kind == PrimitiveKind::spot)
+    if (b.shape == CopperShape::spot)
         return geo_clear_round_segment(b.a, b.width, a, limit);
     return geo_clear_segment_segment(a, b, limit);
 }

@@ -1,0 +1,18 @@
+// What the artwork checks need from their dialog beyond a status line and a progress bar.
+#pragma once
+
+#include "platform/progress.h"
+
+namespace tessel {
+
+/// `stop_requested` is the Escape key. As it stands this shows nothing and never stops.
+class CheckProgress : public Progress {
+public:
+    /// The status just shown is worth a moment's reading.
+    virtual void linger() {}
+    /// The short locator's long search begins or ends; only in between can it be stopped.
+    virtual void offer_locator_stop(bool /*offered*/) {}
+    virtual bool locator_stop_requested() { return false; }
+};
+
+} // namespace tessel
