@@ -15,6 +15,7 @@ constexpr int layer_count = 16;
 constexpr int drilled_layer = 0; // Pads on this layer go through the whole board.
 constexpr int top_layer = 1;
 constexpr int bottom_layer = 2;
+constexpr int first_inner_layer = 3; // From here on, the plane assignment says what a layer is for.
 
 constexpr int size_index_count = 16;
 constexpr int via_size_index = 0;

@@ -129,6 +129,13 @@ struct JobParameters {
     bool operator==(const JobParameters&) const = default;
 };
 
+/// The power name of the plane on this layer; empty when the layer is no plane.
+inline std::string plane_name(const JobParameters& parameters, int layer)
+{
+    const int code = parameters.planes[layer];
+    return is_power_plane(code) ? parameters.power_names[code - first_power_name_index] : std::string{};
+}
+
 inline JobParameters par_defaults()
 {
     return {};

@@ -24,7 +24,7 @@ struct Sizes {
 using SizesTable = std::array<Sizes, size_index_count>;
 
 /// The fields of `Sizes` by row number, in the order of files and tables: `sizes[s].*size_rows[r]`.
-constexpr std::array size_rows{
+inline constexpr std::array size_rows{
     &Sizes::drill,
     &Sizes::round_pad,
     &Sizes::square_pad,

@@ -12,12 +12,14 @@ bool takes_pad(const Item& item, PadStyle style)
 }
 
 /// Consecutive pads of one layer and style share an item.
-void lay_pads(const PartRecord& part, const OutlineRecord& outline, ArtworkLayers& layers, std::vector<PadLookup>& laid)
+void lay_pads(const PartRecord& part, const OutlineRecord& outline, ArtworkLayers& layers,
+              std::vector<PadLookup>& laid)
 {
     std::optional<int> current_layer;
     for (int pin = 1; pin <= outline.pad_count(); ++pin) {
         const auto pad = place_pin(part, outline, pin);
-        if (!pad || pad->layer >= layer_count || laid[pad->layer].pick_size_at_point(pad->position, pad->style.kind))
+        if (!pad || pad->layer >= layer_count ||
+            laid[pad->layer].pick_size_at_point(pad->position, pad->style.kind))
             continue;
         laid[pad->layer].add(pad->position, pad->style);
         ItemList& layer = layers[pad->layer];

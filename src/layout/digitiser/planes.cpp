@@ -49,7 +49,8 @@ ItemList dig_build_plane(const Design& design, int name_index)
         const bool own_via = pad.size_index == via_size_index && net_code != 0 && pad.net_code == net_code;
         for (const Point at : pad.points)
             if (own_via || !relieved.contains(at))
-                plane.push_back(plane_pad(own_via ? ItemKind::heat_relief : ItemKind::antipad, pad.size_index, at));
+                plane.push_back(
+                    plane_pad(own_via ? ItemKind::heat_relief : ItemKind::antipad, pad.size_index, at));
     }
     return plane;
 }
@@ -69,7 +70,8 @@ void dig_power_planes(Design& design, std::span<const int> layers, Progress& pro
 {
     int done = 0;
     for (const int layer : layers) {
-        progress.status(strprintf("Creating layer %d (%s)", layer, plane_name(design.parameters, layer).c_str()));
+        progress.status(
+            strprintf("Creating layer %d (%s)", layer, plane_name(design.parameters, layer).c_str()));
         design.layers[layer] = dig_build_plane(design, design.parameters.planes[layer]);
         progress.advance(++done, static_cast<int>(layers.size()));
     }

@@ -1,5 +1,5 @@
-// Builds power planes. A plane is solid copper, so its layer holds only what is taken away: a heat relief at each
-// pad of its own net and an antipad at every other drilled pad.
+// Builds power planes. A plane is solid copper, so its layer holds only what is taken away: a heat relief at
+// each pad of its own net and an antipad at every other drilled pad.
 #pragma once
 
 #include "database/design.h"

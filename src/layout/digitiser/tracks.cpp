@@ -77,14 +77,16 @@ private:
         const PowerTrackBias bias = parameters_.digitiser.power_bias;
         if (!power_width || bias == PowerTrackBias::unbiased)
             return geo_spanning_tree(points);
-        return geo_row_pattern(points, bias == PowerTrackBias::horizontal ? RowDirection::horizontal : RowDirection::vertical);
+        return geo_row_pattern(points, bias == PowerTrackBias::horizontal ? RowDirection::horizontal
+                                                                          : RowDirection::vertical);
     }
 
     bool already_connected(const RouteEnd& a, const RouteEnd& b) const
     {
         const auto group_a = group_of_pad_.find({a.position, a.layer});
         const auto group_b = group_of_pad_.find({b.position, b.layer});
-        return group_a != group_of_pad_.end() && group_b != group_of_pad_.end() && group_a->second == group_b->second;
+        return group_a != group_of_pad_.end() && group_b != group_of_pad_.end() &&
+               group_a->second == group_b->second;
     }
 
     int track_layer(const RouteEntry& route) const
@@ -117,10 +119,13 @@ private:
 void dig_correct_settings(JobParameters& parameters)
 {
     DigitiserSettings& settings = parameters.digitiser;
-    correct(settings.tracks, DigitiserTracks::signal, DigitiserTracks::signal_and_power, DigitiserTracks::signal);
-    correct(settings.routing, DigitiserRouting::manual, DigitiserRouting::automatic, DigitiserRouting::manual);
+    correct(settings.tracks, DigitiserTracks::signal, DigitiserTracks::signal_and_power,
+            DigitiserTracks::signal);
+    correct(settings.routing, DigitiserRouting::manual, DigitiserRouting::automatic,
+            DigitiserRouting::manual);
     correct(settings.scope, DigitiserScope::all_nets, DigitiserScope::named_net, DigitiserScope::all_nets);
-    correct(settings.power_bias, PowerTrackBias::unbiased, PowerTrackBias::vertical, PowerTrackBias::unbiased);
+    correct(settings.power_bias, PowerTrackBias::unbiased, PowerTrackBias::vertical,
+            PowerTrackBias::unbiased);
     // The dialog takes no layer 0, and could not be closed with Ok if it opened with one.
     correct(settings.horizontal_layer, top_layer, layer_count - 1, top_layer);
     correct(settings.vertical_layer, top_layer, layer_count - 1, bottom_layer);

@@ -1,5 +1,5 @@
-// Connects the pins of each net: with straight tracks to be routed by hand, or with route list entries for the
-// autorouters. `design.parameters.digitiser` and the two track widths say how.
+// Connects the pins of each net: with straight tracks to be routed by hand, or with route list entries for
+// the autorouters. `design.parameters.digitiser` and the two track widths say how.
 #pragma once
 
 #include "database/design.h"
@@ -12,8 +12,8 @@ namespace tessel {
 /// Replaces each digitiser setting that is unset or out of range with its usual value.
 void dig_correct_settings(JobParameters& parameters);
 
-/// Every net of the chosen type that no power plane serves. The scope setting is not looked at: it tells the caller
-/// which of these three functions to use.
+/// Every net of the chosen type that no power plane serves. The scope setting is not looked at: it tells the
+/// caller which of these three functions to use.
 void dig_tracks(Design& design, Progress& progress);
 
 /// The same, less the connections that the traced copper already makes. Fails when there is no such copper.

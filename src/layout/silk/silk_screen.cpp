@@ -20,9 +20,10 @@ std::optional<std::string> deletion_warning(const Design& design, const SilkRequ
                          "Click 'Ok' to delete the layer contents and replace it with\nsilk screen data.",
                          request.layer);
     if (request.content == SilkContent::outlines)
-        return strprintf("Creating the silk screen outlines will cause\nthe existing layer %d contents to be deleted.\n\n"
-                         "Click 'Ok' to delete the layer contents and replace it with\nthe new silk screen outline data.",
-                         request.layer);
+        return strprintf(
+            "Creating the silk screen outlines will cause\nthe existing layer %d contents to be deleted.\n\n"
+            "Click 'Ok' to delete the layer contents and replace it with\nthe new silk screen outline data.",
+            request.layer);
     return std::nullopt;
 }
 
@@ -32,13 +33,15 @@ void mg_add_outline(ItemList& layer, const PartRecord& part, const OutlineRecord
     layer.insert(layer.end(), graphics.begin(), graphics.end());
 }
 
-void mg_add_label(ItemList& layer, const PartRecord& part, const PartPrefixTable& prefixes, const SilkRequest& request)
+void mg_add_label(ItemList& layer, const PartRecord& part, const PartPrefixTable& prefixes,
+                  const SilkRequest& request)
 {
     const std::string text = job_part_ref_text(prefixes, part.ref);
     const Orientation orientation = part.rotation & label_orientation_bits;
     const Point size = font_text_extent(text, {}, request.label_height, orientation).size();
     const Point origin = part.position - Point{size.x / 2, size.y / 2};
-    layer.push_back(marked_new(make_text(request.label_size_index, origin, request.label_height, orientation, text)));
+    layer.push_back(
+        marked_new(make_text(request.label_size_index, origin, request.label_height, orientation, text)));
 }
 
 } // namespace

@@ -20,8 +20,8 @@ struct SilkRequest {
     int label_size_index = 0;
 };
 
-/// Makes the layer a silk screen and writes to it. Labels are added to an existing silk screen; anything else that
-/// is there is deleted if the user agrees. False when not, and nothing has changed.
+/// Makes the layer a silk screen and writes to it. Labels are added to an existing silk screen; anything else
+/// that is there is deleted if the user agrees. False when not, and nothing has changed.
 bool mg_generate(Design& design, const SilkRequest& request, const AskUser& ask);
 
 } // namespace tessel
