@@ -17,7 +17,7 @@ void mod_load_display_colours();
 /// The colours that modules draw with.
 const NamedColours& mod_colours();
 
-/// Gives the sixteen layers and the two highlights the display's colours, keeping each layer's
+/// Gives the sixteen layers and the routers' two kinds of track the display's colours, keeping each layer's
 /// visibility. With `only_when_unset`, parameters that have any layer colour are left alone.
 void mod_default_layer_colours(JobParameters& parameters, bool only_when_unset);
 

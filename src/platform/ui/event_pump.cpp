@@ -1,20 +1,30 @@
 #include "platform/ui/event_pump.h"
 
+#include "platform/scope_exit.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
 
 namespace tessel {
 namespace {
 
 bool pauses_enabled = true;
+bool quit_requested = false;
+int pumps_running = 0;
 
 void pump(QEventLoop::ProcessEventsFlags flags)
 {
+    const ScopedValue nesting{pumps_running, pumps_running + 1};
     QCoreApplication::processEvents(flags);
     // Only an event loop's exec() deletes closed windows by itself, and the application never runs one.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const bool outermost = pumps_running == 1 && QThread::currentThread()->loopLevel() == 0;
+    if (outermost && std::exchange(quit_requested, false))
+        throw QuitRequest{};
 }
 
 } // namespace
@@ -54,6 +64,11 @@ void pump_pause(int milliseconds)
 void pump_enable_pauses(bool enabled)
 {
     pauses_enabled = enabled;
+}
+
+void pump_request_quit(bool requested)
+{
+    quit_requested = requested;
 }
 
 } // namespace tessel

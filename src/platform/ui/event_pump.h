@@ -18,4 +18,10 @@ void pump_pause(int milliseconds);
 /// Tests and benchmarks have nobody to read a status, and turn the pauses off.
 void pump_enable_pauses(bool enabled);
 
+/// What a pump throws after `pump_request_quit`. It unwinds the running module and ends the program.
+struct QuitRequest {};
+
+/// Makes the next pump that runs outside any dialog or event handler throw `QuitRequest`, once.
+void pump_request_quit(bool requested);
+
 } // namespace tessel

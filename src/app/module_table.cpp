@@ -1,0 +1,16 @@
+#include "app/module_table.h"
+
+#include "app/start_menu.h"
+
+namespace tessel {
+
+ModuleTable app_modules()
+{
+    // The start module must come first.
+    static constexpr Module modules[] = {
+        {"tessel", start_menu_module},
+    };
+    return modules;
+}
+
+} // namespace tessel

@@ -1,0 +1,11 @@
+// The module `tessel`: the program's menu while no job is open.
+#pragma once
+
+#include <string_view>
+
+namespace tessel {
+
+/// Returns on File/Exit, which ends the program.
+void start_menu_module(std::string_view argument);
+
+} // namespace tessel

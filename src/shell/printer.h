@@ -1,0 +1,16 @@
+// The printer and its options, which all printing of one run shares.
+#pragma once
+
+class QPrinter;
+
+namespace tessel {
+
+QPrinter& ui_printer();
+
+/// File/Print Setup: chooses the paper and its orientation.
+void ui_print_setup();
+
+/// Lets the user choose the printer, or a PDF file, for a print that follows. False when cancelled.
+bool ui_ask_to_print();
+
+} // namespace tessel

@@ -1,0 +1,92 @@
+// The driver's pointer and keyboard, and its look at the view's picture.
+#include "support/ui/app_driver.h"
+
+#include "graphics/screen_image.h"
+#include "platform/ui/qt_text.h"
+#include "shell/view.h"
+#include "support/ui/widget_search.h"
+
+#include <QMouseEvent>
+#include <QtTest/qtestkeyboard.h>
+
+namespace tessel {
+namespace {
+
+QPoint image_position(Point pixel)
+{
+    const QPoint position{pixel.x, graf_image().height() - 1 - pixel.y};
+    if (!graf_image().rect().contains(position))
+        throw DriverError{"Pixel " + std::to_string(pixel.x) + ", " + std::to_string(pixel.y) + " is out of sight"};
+    return position;
+}
+
+QWidget* keyboard_holder(QWidget& window)
+{
+    return window.focusWidget() ? window.focusWidget() : &window;
+}
+
+} // namespace
+
+void AppDriver::send_pointer(QEvent::Type type, Point pixel, Qt::MouseButton button)
+{
+    CTessel2View& view = ui_active_view();
+    if (&usable_window() != view.window())
+        throw DriverError{in_quotes(from_qt(front_window().windowTitle())) + " is in front of the view"};
+    image_position(pixel);
+
+    act([=, &view] {
+        const bool pressed = type == QEvent::MouseButtonPress;
+        if (pressed)
+            view.setFocus();
+        const QPointF at = view.widget_position(pixel);
+        QMouseEvent event{type, at, view.mapToGlobal(at), button, pressed ? button : Qt::NoButton, {}};
+        QCoreApplication::sendEvent(&view, &event);
+    });
+}
+
+void AppDriver::move_to_pixel(Point pixel)
+{
+    send_pointer(QEvent::MouseMove, pixel, Qt::NoButton);
+}
+
+void AppDriver::click_pixel(Point pixel, Qt::MouseButton button)
+{
+    move_to_pixel(pixel);
+    send_pointer(QEvent::MouseButtonPress, pixel, button);
+    // A dialog that the press has opened takes the release.
+    if (!exit_code() && dialog().empty())
+        send_pointer(QEvent::MouseButtonRelease, pixel, button);
+}
+
+void AppDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    act([=, window = &usable_window()] { QTest::keyClick(keyboard_holder(*window), key, modifiers); });
+}
+
+void AppDriver::type(std::string_view text)
+{
+    for (const char character : text) {
+        if (character == '\n') {
+            key(Qt::Key_Return);
+            continue;
+        }
+        act([=, window = &usable_window()] {
+            const QChar letter = QChar::fromLatin1(character);
+            QTest::sendKeyEvent(QTest::Click, keyboard_holder(*window), Qt::Key(letter.toUpper().unicode()),
+                                QString{letter}, {});
+        });
+    }
+}
+
+QImage AppDriver::picture() const
+{
+    return graf_image().copy();
+}
+
+Rgb AppDriver::colour_at_pixel(Point pixel) const
+{
+    const QRgb colour = graf_image().pixel(image_position(pixel));
+    return {std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)), std::uint8_t(qBlue(colour))};
+}
+
+} // namespace tessel
