@@ -26,13 +26,15 @@ bool prepare_installation()
 {
     constexpr std::string_view caption = "Tessel startup error";
     if (!shipped_folder()) {
-        show_error("Tessel 2 is not correctly registered\nin the system registry.\n\nProduct is not installed correctly",
-                   caption);
+        show_error(
+            "Tessel 2 is not correctly registered\nin the system registry.\n\nProduct is not installed correctly",
+            caption);
         return false;
     }
     const Result<> prepared = prepare_install_folder();
     if (!prepared)
-        show_error("Cannot copy Tessel's files to '" + install_folder() + "'\n\n" + prepared.reason(), caption);
+        show_error("Cannot copy Tessel's files to '" + install_folder() + "'\n\n" + prepared.reason(),
+                   caption);
     return static_cast<bool>(prepared);
 }
 

@@ -32,8 +32,7 @@ void add_application_commands(CommandHooks& hooks)
     hooks.on(Command::print_setup, ui_print_setup);
     hooks.on(Command::about, [] { CAboutDlg{}.exec(); });
     add_units_commands(hooks);
-    hooks.enable_when(Command::run_specctra_router,
-                      cfg_cctrouter_installed);
+    hooks.enable_when(Command::run_specctra_router, cfg_cctrouter_installed);
 }
 
 } // namespace tessel

@@ -65,7 +65,8 @@ Box mod_window_rect()
 Box mod_view_rect()
 {
     const GrafScreen& screen = graf_inq_screen();
-    return {{view_margins.left, view_margins.bottom}, {screen.width - view_margins.right, screen.height - view_margins.top}};
+    return {{view_margins.left, view_margins.bottom},
+            {screen.width - view_margins.right, screen.height - view_margins.top}};
 }
 
 void mod_set_view_margins(const ViewMargins& margins)

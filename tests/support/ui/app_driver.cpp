@@ -190,7 +190,8 @@ std::string AppDriver::report(std::string_view title) const
         if (const auto texts = visible_children<QPlainTextEdit>(*window); !texts.empty())
             return from_qt(texts.front()->toPlainText());
     }
-    throw DriverError{"There is no report " + in_quotes(title) + (message().empty() ? "" : ", but: " + message())};
+    throw DriverError{"There is no report " + in_quotes(title) +
+                      (message().empty() ? "" : ", but: " + message())};
 }
 
 } // namespace tessel

@@ -93,7 +93,8 @@ void AppDriver::fill(std::string_view label, std::string_view text)
         edit.selectAll();
         QTest::keyClick(&field, Qt::Key_Delete);
         for (const QChar letter : typed)
-            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key(letter.toUpper().unicode()), QString{letter}, {});
+            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key(letter.toUpper().unicode()), QString{letter},
+                                {});
         leave_field(field);
     });
 }

@@ -16,7 +16,8 @@ QPoint image_position(Point pixel)
 {
     const QPoint position{pixel.x, graf_image().height() - 1 - pixel.y};
     if (!graf_image().rect().contains(position))
-        throw DriverError{"Pixel " + std::to_string(pixel.x) + ", " + std::to_string(pixel.y) + " is out of sight"};
+        throw DriverError{"Pixel " + std::to_string(pixel.x) + ", " + std::to_string(pixel.y) +
+                          " is out of sight"};
     return position;
 }
 

@@ -5,7 +5,8 @@
 // The address sanitizer must be told of every change of stack. Without it these are null.
 extern "C" {
 [[gnu::weak]] void __sanitizer_start_switch_fiber(void** saved, const void* stack, std::size_t size);
-[[gnu::weak]] void __sanitizer_finish_switch_fiber(void* saved, const void** old_stack, std::size_t* old_size);
+[[gnu::weak]] void __sanitizer_finish_switch_fiber(void* saved, const void** old_stack,
+                                                   std::size_t* old_size);
 }
 
 namespace tessel {
