@@ -1,6 +1,7 @@
 // The driver's pointer and keyboard, and its look at the view's picture.
 #include "support/ui/app_driver.h"
 
+#include "editing/ui/view.h"
 #include "graphics/screen_image.h"
 #include "platform/ui/qt_text.h"
 #include "shell/view.h"
@@ -19,6 +20,18 @@ QPoint image_position(Point pixel)
         throw DriverError{"Pixel " + std::to_string(pixel.x) + ", " + std::to_string(pixel.y) +
                           " is out of sight"};
     return position;
+}
+
+/// The pixel that reads back nearest to a board position, which rounding may put beside the one that shows
+/// it.
+Point pixel_aimed_at(Point board)
+{
+    const Point shown = view_to_screen(board);
+    const Point next = shown + Point{1, 1};
+    const Point miss = view_px_to_world(shown) - board;
+    const Point next_miss = view_px_to_world(next) - board;
+    return {std::abs(next_miss.x) < std::abs(miss.x) ? next.x : shown.x,
+            std::abs(next_miss.y) < std::abs(miss.y) ? next.y : shown.y};
 }
 
 QWidget* keyboard_holder(QWidget& window)
@@ -59,6 +72,16 @@ void AppDriver::click_pixel(Point pixel, Qt::MouseButton button)
         send_pointer(QEvent::MouseButtonRelease, pixel, button);
 }
 
+void AppDriver::move_to(Point board)
+{
+    move_to_pixel(pixel_aimed_at(board));
+}
+
+void AppDriver::click(Point board, Qt::MouseButton button)
+{
+    click_pixel(pixel_aimed_at(board), button);
+}
+
 void AppDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     act([=, window = &usable_window()] { QTest::keyClick(keyboard_holder(*window), key, modifiers); });
@@ -88,6 +111,11 @@ Rgb AppDriver::colour_at_pixel(Point pixel) const
 {
     const QRgb colour = graf_image().pixel(image_position(pixel));
     return {std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)), std::uint8_t(qBlue(colour))};
+}
+
+Rgb AppDriver::colour_at(Point board) const
+{
+    return colour_at_pixel(view_to_screen(board));
 }
 
 } // namespace tessel
