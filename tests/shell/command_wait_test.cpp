@@ -1,6 +1,7 @@
 #include "shell/command_wait.h"
 
 #include "graphics/drawing.h"
+#include "graphics/screen.h"
 #include "shell/command_routing.h"
 #include "shell/menus.h"
 #include "shell/mode_word.h"
@@ -23,7 +24,11 @@ protected:
         mod_init_graphics();
         mod_set_menu(MenuId::artwork_editor);
         mod_set_mode(ModeWord::artwork_editor);
-        mod_set_view_margins({.right = 100});
+        graf_set_redraw([] {
+            mod_clear_view();
+            mod_set_view_margins({.right = 100});
+        });
+        graf_repaint();
         mod_set_move_callback([this](Point at) { moves.push_back(at); });
         mod_set_band_callback([](bool, Point at) {
             graf_move({0, 0});
