@@ -1,5 +1,6 @@
 #include "database/config.h"
 
+#include "database/job.h"
 #include "platform/files.h"
 #include "platform/installation.h"
 #include "platform/settings.h"

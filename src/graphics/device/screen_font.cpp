@@ -1,6 +1,6 @@
 #include "graphics/device/screen_font.h"
 
-#include "database/ini_file.h"
+#include "database/config.h"
 
 #include <QFontMetrics>
 #include <QImage>
