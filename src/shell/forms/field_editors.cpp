@@ -92,9 +92,12 @@ FieldEditor<int> length(QLineEdit* edit, LengthRules rules, std::shared_ptr<bool
             },
             [=](int accepted) -> FieldReading<int> {
                 const int thou = units_parse_keep(from_qt(edit->text()), accepted, *shown_metric);
-                if (thou < rules.min || thou > rules.max)
+                const int allowed = std::clamp(thou, rules.min, rules.max);
+                // Millimetres are shown rounded, and a limit typed as it is shown must pass.
+                if (thou != allowed &&
+                    length_text(thou, *shown_metric) != length_text(allowed, *shown_metric))
                     return {.problem = range_problem(rules, *shown_metric)};
-                return {thou};
+                return {allowed};
             }};
 }
 

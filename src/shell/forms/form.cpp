@@ -148,6 +148,8 @@ Form Form::grid(int per_line)
 Form Form::table(const std::vector<std::string>& headings)
 {
     Form table = nested(cells_of(new QWidget, static_cast<int>(headings.size()), FormCells::Labels::hidden));
+    if (std::ranges::all_of(headings, &std::string::empty))
+        return table;
     for (const std::string& heading : headings)
         table.note(heading)->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     return table;

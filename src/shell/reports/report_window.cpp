@@ -1,0 +1,83 @@
+#include "shell/reports/report_window.h"
+
+#include "platform/ui/qt_text.h"
+#include "shell/reports/text_printer.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QWindow>
+
+namespace tessel {
+namespace {
+
+class CReportWnd : public QMainWindow {
+public:
+    CReportWnd(std::string_view title, std::string text);
+
+private:
+    void show_text();
+
+    std::string title_;
+    std::string text_;
+};
+
+CReportWnd::CReportWnd(std::string_view title, std::string text) : title_(title), text_(std::move(text))
+{
+    setObjectName("report");
+    setWindowTitle(to_qt(title));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    QMenu* file = menuBar()->addMenu("&File");
+    file->addAction("&Print", this, [this] { ui_print_text(title_, text_); });
+    file->addAction("E&xit", this, [this] { close(); });
+    show_text();
+}
+
+void CReportWnd::show_text()
+{
+    constexpr int columns = 86; // A report's eighty, the margins and the scroll bar.
+    constexpr int lines = 26;
+    constexpr int tab_columns = 10;
+
+    auto* view = new QPlainTextEdit;
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(fixed_pitch_font());
+    const QFontMetricsF metrics(view->font());
+    view->setTabStopDistance(tab_columns * metrics.horizontalAdvance('0'));
+    view->setPlainText(to_qt(text_));
+    setCentralWidget(view);
+    resize(QSizeF(columns * metrics.horizontalAdvance('0'), lines * metrics.lineSpacing()).toSize());
+}
+
+void close_all_reports()
+{
+    std::vector<QWidget*> reports;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<CReportWnd*>(window))
+            reports.push_back(window);
+    qDeleteAll(reports);
+}
+
+} // namespace
+
+void ui_report_show(std::string_view title, std::string text)
+{
+    qRemovePostRoutine(close_all_reports);
+    qAddPostRoutine(close_all_reports);
+
+    auto* window = new CReportWnd(title, std::move(text));
+    // A modal dialog blocks every window but those that stand on it. As its child the report would die with
+    // it.
+    if (const QWidget* dialog = QApplication::activeModalWidget()) {
+        window->winId();
+        window->windowHandle()->setTransientParent(dialog->windowHandle());
+    }
+    window->show();
+}
+
+} // namespace tessel
