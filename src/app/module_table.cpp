@@ -1,5 +1,6 @@
 #include "app/module_table.h"
 
+#include "app/job_menu.h"
 #include "app/start_menu.h"
 
 namespace tessel {
@@ -9,6 +10,7 @@ ModuleTable app_modules()
     // The start module must come first.
     static constexpr Module modules[] = {
         {"tessel", start_menu_module},
+        {"util2", job_menu_module},
     };
     return modules;
 }

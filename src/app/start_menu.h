@@ -1,11 +1,11 @@
-// The module `tessel`: the program's menu while no job is open.
+// The start module `tessel`: the program's menu while no job is open.
 #pragma once
 
 #include <string_view>
 
 namespace tessel {
 
-/// Returns on File/Exit, which ends the program.
+/// Returns only on File/Exit.
 void start_menu_module(std::string_view argument);
 
 } // namespace tessel
