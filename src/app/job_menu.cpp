@@ -66,7 +66,7 @@ void delete_artwork()
     job_clear_artwork();
     job_clear_routes();
     job_clear_flags();
-    job().trace_data.clear();
+    job().trace_data.reset();
     job_parameters().size_usage = {};
     util2_renumber_nets();
 }
