@@ -46,6 +46,19 @@ bool check_temporary_folder()
     return false;
 }
 
+int mod_run(ModuleTable modules)
+{
+    cfg_write_defaults();
+    if (!check_temporary_folder() || !graf_startup() || !font_load())
+        return EXIT_FAILURE;
+    try {
+        mod_dispatch(modules);
+    } catch (const QuitRequest&) {
+        // The running module has been unwound, which is all that was asked for.
+    }
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 CTessel2App::CTessel2App(ModuleTable modules) : modules_(modules)
@@ -76,14 +89,7 @@ bool CTessel2App::InitInstance()
 
 int CTessel2App::Run()
 {
-    cfg_write_defaults();
-    if (!check_temporary_folder() || !graf_startup() || !font_load())
-        return EXIT_FAILURE;
-    try {
-        mod_dispatch(modules_);
-    } catch (const QuitRequest&) {
-    }
-    return EXIT_SUCCESS;
+    return mod_run(modules_);
 }
 
 } // namespace tessel
