@@ -1,0 +1,122 @@
+#include "editing/ui/text_mode/line_input.h"
+#include "editing/ui/text_mode/popup_form.h"
+#include "editing/ui/text_mode/text_form.h"
+#include "editing/ui/text_mode/text_menu.h"
+#include "graphics/text_screen.h"
+#include "support/scratch_folder.h"
+#include "support/ui/offscreen_test.h"
+
+namespace tessel {
+namespace {
+
+class TextDialogueTest : public OffscreenTest {
+protected:
+    TextDialogueTest() : OffscreenTest(800, 600) {}
+
+    static void click_cell(Point cell) { vdu_queue_mouse(button_left, vdu_cell_to_pixel(cell)); }
+};
+
+TEST_F(TextDialogueTest, ALineIsEditedOverTheOldValue)
+{
+    const struct {
+        const char* typed;
+        const char* text;
+        bool blanked;
+        const char* shown;
+    } cases[] = {
+        {"\r", "", false, "old"},
+        {" ", "", true, ""},
+        {"\bax\bb\r", "ab", true, "ab"},
+        {"abcdefg\x1b", "abcde", true, "abcde"},
+    };
+    for (const auto& input : cases) {
+        vdu_text_reset();
+        vdu_write_string("old\r");
+        type_ahead(input.typed);
+        const LineInput line = vdu_read_line(5, true);
+        EXPECT_EQ(line.text, input.text);
+        EXPECT_EQ(line.blanked, input.blanked);
+        EXPECT_EQ(line.key, std::string_view(input.typed).back());
+        EXPECT_EQ(vdu_row_text(0), input.shown);
+    }
+}
+
+TEST_F(TextDialogueTest, AMenuPicksTheNearestSlotOfThePointersColumn)
+{
+    const struct {
+        std::vector<int> slots;
+        Point cell;
+        int picked;
+    } cases[] = {
+        {{0, 1, 2, 3}, {60, 10}, 3}, {{8, 10}, {5, 9}, 10},      {{2, 23}, {5, 22}, 2},
+        {{22, 40}, {45, 0}, 40},     {{2, 55, 57}, {79, 24}, 57}, {{2, 55}, {0, 22}, 2},
+    };
+    for (const auto& menu : cases) {
+        vdu_menu_begin();
+        for (const int slot : menu.slots)
+            vdu_menu_item("item", slot);
+        click_cell(menu.cell);
+        EXPECT_EQ(vdu_menu_pick("Select"), menu.picked);
+        EXPECT_FALSE(graf_inq_screen().state.exclusive_or);
+        for (int row = 0; row < vdu_rows; ++row)
+            EXPECT_EQ(vdu_row_text(row).find('>'), std::string::npos);
+    }
+}
+
+TEST_F(TextDialogueTest, TheFilePickerSwitchesFoldersAndAborts)
+{
+    const ScratchFolder folder;
+    folder.write("system/a.pin", "");
+    folder.write("own/A.TXT", "");
+    folder.write("own/B.PIN", "");
+    const auto pick = [&] { return vdu_pick_file("Pick", "pin", folder.path("system"), folder.path("own")); };
+    click_cell({55, 24});
+    click_cell({5, 0});
+    EXPECT_EQ(pick(), folder.path("own/B.PIN"));
+    click_cell({75, 24});
+    EXPECT_EQ(pick(), "");
+}
+
+TEST_F(TextDialogueTest, AFormEditsEachKindOfField)
+{
+    using Field = TextFormField;
+    int direction = 0, count = 7, gap = 0;
+    bool vias = false;
+    std::string name = "old";
+    const Field fields[] = {
+        {0, "Heading", Field::Label{}},       {1, "Direction", Field::Direction{&direction}},
+        {2, "Vias", Field::YesNo{&vias}},     {3, "Count", Field::Integer{&count}},
+        {4, "Gap", Field::Thousandths{&gap}}, {27, "Name", Field::Text{&name}},
+    };
+    type_ahead("-\rY\r\r1.001\r-");
+    vdu_queue_key(key_right);
+    type_ahead("a b\x1b");
+    vdu_form(fields);
+    EXPECT_EQ(std::tie(direction, vias, count, gap, name), std::tuple(2, true, 7, 1001, "a b"));
+    EXPECT_EQ(vdu_row_text(4), "Gap        1.001");
+}
+
+TEST_F(TextDialogueTest, APopupFormTakesChoicesAndNumbersInRangeAndRestoresThePicture)
+{
+    graf_select_colour(colours.red);
+    graf_fill_rect({0, 0}, 400, 600);
+    const QImage before = graf_image();
+    PopupGroup groups[] = {{"Side", {{"Top"}, {"Bottom"}}}, {"", {{"Size", PopupItem::Kind::number, 5, 1, 15}}}};
+    // The box is centred, and has a title, six rows and a margin.
+    const auto click_row = [](int row) {
+        const int line_height = graf_inq_font().line_height;
+        vdu_queue_mouse(button_left, {400, 300 + (row - 3) * line_height + line_height / 2});
+    };
+    for (const int row : {2, 3, 3, 5})
+        click_row(row);
+    type_ahead("12\r16\r");
+    const int bells = graf_bell_count();
+    EXPECT_EQ(popup_form("Options", groups), 0);
+    EXPECT_EQ(groups[0].choice, 1);
+    EXPECT_EQ(groups[1].items[0].value, 12);
+    EXPECT_EQ(graf_bell_count(), bells + 1);
+    EXPECT_EQ(graf_image(), before);
+}
+
+} // namespace
+} // namespace tessel
