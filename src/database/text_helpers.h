@@ -13,4 +13,7 @@ std::string txt_shorten_left(std::string_view text, int max_length);
 std::string txt_trim_left(std::string_view text);
 std::string txt_trim_right(std::string_view text);
 
+/// The text in capitals and without trailing spaces, as names are stored.
+std::string vdu_upcase_trim(std::string_view text);
+
 } // namespace tessel

@@ -66,7 +66,9 @@ protected:
             [=] { graf_move(a), graf_fill_circle(radius); },
             [=] { graf_arc(a, b, c, radius); },
             [=] { graf_fill_rect(a, b.x, b.y); },
-            [=] { graf_polygon(std::array{a, b, c}); },
+            [=] {
+                graf_polygon(std::array{a, b, c});
+            },
         };
     }
 };
@@ -82,17 +84,50 @@ TEST_F(DrawingTest, ThinLinesCountFromTheLowerLeftAndLeaveOutTheirLastPixel)
 TEST_F(DrawingTest, ShapesCoverWhatTheirSizesSay)
 {
     const std::pair<std::function<void()>, Box> cases[] = {
-        {[] { graf_fill_rect({10, 20}, 5, 3); }, {{10, 20}, {14, 22}}},
-        {[] { graf_move({50, 50}), graf_fill_circle(7); }, {{43, 43}, {57, 57}}},
-        {[] { graf_move({50, 50}), graf_circle(7); }, {{43, 43}, {57, 57}}},
-        {[] { graf_arc({50, 50}, {50, 70}, {70, 50}, 20); }, {{50, 50}, {70, 70}}},
-        {[] { graf_arc({50, 50}, {70, 50}, {30, 50}, 20); }, {{30, 30}, {70, 50}}},
-        {[] { graf_arc({50, 50}, {70, 50}, {50, 70}, 20); }, {{30, 30}, {70, 70}}},
-        {[] { graf_set_width(4), line({20, 50}, {40, 50}); }, {{18, 48}, {41, 51}}},
-        {[] { graf_set_width(5), line({50, 40}, {50, 20}); }, {{48, 18}, {52, 42}}},
-        {[] { graf_set_width(5), graf_move({50, 50}), graf_circle(10); }, {{38, 38}, {62, 62}}},
-        {[] { graf_set_width(5), graf_arc({50, 50}, {50, 70}, {70, 50}, 20); }, {{48, 48}, {72, 72}}},
-        {[] { graf_set_clip({{10, 10}, {20, 20}}), graf_fill_rect({0, 0}, 99, 99); }, {{10, 10}, {20, 20}}},
+        {[] {
+             graf_fill_rect({10, 20}, 5, 3);
+         },
+         {{10, 20}, {14, 22}}},
+        {[] {
+             graf_move({50, 50}), graf_fill_circle(7);
+         },
+         {{43, 43}, {57, 57}}},
+        {[] {
+             graf_move({50, 50}), graf_circle(7);
+         },
+         {{43, 43}, {57, 57}}},
+        {[] {
+             graf_arc({50, 50}, {50, 70}, {70, 50}, 20);
+         },
+         {{50, 50}, {70, 70}}},
+        {[] {
+             graf_arc({50, 50}, {70, 50}, {30, 50}, 20);
+         },
+         {{30, 30}, {70, 50}}},
+        {[] {
+             graf_arc({50, 50}, {70, 50}, {50, 70}, 20);
+         },
+         {{30, 30}, {70, 70}}},
+        {[] {
+             graf_set_width(4), line({20, 50}, {40, 50});
+         },
+         {{18, 48}, {41, 51}}},
+        {[] {
+             graf_set_width(5), line({50, 40}, {50, 20});
+         },
+         {{48, 18}, {52, 42}}},
+        {[] {
+             graf_set_width(5), graf_move({50, 50}), graf_circle(10);
+         },
+         {{38, 38}, {62, 62}}},
+        {[] {
+             graf_set_width(5), graf_arc({50, 50}, {50, 70}, {70, 50}, 20);
+         },
+         {{48, 48}, {72, 72}}},
+        {[] {
+             graf_set_clip({{10, 10}, {20, 20}}), graf_fill_rect({0, 0}, 99, 99);
+         },
+         {{10, 10}, {20, 20}}},
     };
     for (const auto& [draw, box] : cases) {
         picture_of(draw);
@@ -180,7 +215,8 @@ TEST_F(DrawingTest, TextFollowsTheWriteMaskAndControlCharacters)
     graf_set_xor(true);
     graf_move({10, 60});
     graf_write_string("HE\nLP");
-    EXPECT_EQ(graf_inq_screen().current, (Point{10 + 2 * font.char_width + font.extra_spacing, 60 - font.line_height}));
+    EXPECT_EQ(graf_inq_screen().current,
+              (Point{10 + 2 * font.char_width + font.extra_spacing, 60 - font.line_height}));
     EXPECT_EQ(lit_box().low.y, 60 - font.line_height + 1);
     EXPECT_EQ(colour_at(lit_pixels().at(0)), (Rgb{0, 255, 0}));
 

@@ -74,7 +74,9 @@ TEST_F(InputTest, ABandLeavesNoTraceAcrossMovesResizingAndAnInnerBand)
     graf_repaint();
 
     graf_set_clip({{0, 0}, {100, 100}});
-    rb_begin(line_to_pointer, colours.green, [](Point) { graf_set_clip({{1, 1}, {2, 2}}), graf_set_width(5); });
+    rb_begin(line_to_pointer, colours.green, [](Point) {
+        graf_set_clip({{1, 1}, {2, 2}}), graf_set_width(5);
+    });
     vdu_read_pointer();
     move_pointer({90, 10});
     graf_set_size(150, 120);

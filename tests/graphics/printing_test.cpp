@@ -21,7 +21,10 @@ protected:
         graf_begin_print(painter, setup);
     }
 
-    QColor ink_at(Point thou) const { return page_.pixelColor(page_.rect().center() + QPoint(thou.x, -thou.y)); }
+    QColor ink_at(Point thou) const
+    {
+        return page_.pixelColor(page_.rect().center() + QPoint(thou.x, -thou.y));
+    }
 
 private:
     QImage page_{801, 801, QImage::Format_RGB32};

@@ -1,4 +1,5 @@
-// A fixture that gives a test the drawing layer, in graphics mode with the shipped colours and without a window.
+// A fixture that gives a test the drawing layer, in graphics mode with the shipped colours and without a
+// window.
 #pragma once
 
 #include "graphics/drawing.h"
@@ -23,7 +24,9 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(graf_init(join_path(shipped_folder().value_or(""), "Data/coldefs.txt")));
+        const std::string colour_file = join_path(shipped_folder().value_or(""), "Data/coldefs.txt");
+        ASSERT_TRUE(file_exists(colour_file)); // Or graf_init would wait for its message to be answered.
+        ASSERT_TRUE(graf_init(colour_file));
         graf_mode_on();
         graf_repaint();
     }

@@ -48,7 +48,7 @@ TEST_F(TextDialogueTest, AMenuPicksTheNearestSlotOfThePointersColumn)
         Point cell;
         int picked;
     } cases[] = {
-        {{0, 1, 2, 3}, {60, 10}, 3}, {{8, 10}, {5, 9}, 10},      {{2, 23}, {5, 22}, 2},
+        {{0, 1, 2, 3}, {60, 10}, 3}, {{8, 10}, {5, 9}, 10},       {{2, 23}, {5, 22}, 2},
         {{22, 40}, {45, 0}, 40},     {{2, 55, 57}, {79, 24}, 57}, {{2, 55}, {0, 22}, 2},
     };
     for (const auto& menu : cases) {
@@ -101,7 +101,8 @@ TEST_F(TextDialogueTest, APopupFormTakesChoicesAndNumbersInRangeAndRestoresThePi
     graf_select_colour(colours.red);
     graf_fill_rect({0, 0}, 400, 600);
     const QImage before = graf_image();
-    PopupGroup groups[] = {{"Side", {{"Top"}, {"Bottom"}}}, {"", {{"Size", PopupItem::Kind::number, 5, 1, 15}}}};
+    PopupGroup groups[] = {{"Side", {{"Top"}, {"Bottom"}}},
+                           {"", {{"Size", PopupItem::Kind::number, 5, 1, 15}}}};
     // The box is centred, and has a title, six rows and a margin.
     const auto click_row = [](int row) {
         const int line_height = graf_inq_font().line_height;
