@@ -48,7 +48,7 @@ void replace_job(Design design, JobKind kind, std::string path = {})
 {
     DesignJob& current = job();
     static_cast<Design&>(current) = std::move(design);
-    current.trace_data.clear();
+    current.trace_data.reset();
     current.kind = kind;
     current.path = std::move(path);
     // No data set of the new job is older than another, whatever happened in the last one.
