@@ -35,6 +35,7 @@ CMainFrame::CMainFrame()
     setWindowIcon(ui_icon("tessel"));
     // Qt's own context menu would let a module's control bar be hidden with no way back.
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAnimated(false);
     resize(preferred_size.boundedTo(screen()->availableSize() * largest_share_of_screen));
 
     load_menu(MenuId::start);

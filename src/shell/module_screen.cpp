@@ -4,10 +4,15 @@
 #include "graphics/drawing.h"
 #include "graphics/screen.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tessel {
 namespace {
+
+/// A request to lay out climbs one level each time: from a bar's contents to the bar to the frame.
+constexpr int layout_depth = 3;
 
 NamedColours module_colours;
 ViewMargins view_margins;
@@ -16,6 +21,9 @@ ViewMargins view_margins;
 
 void mod_init_graphics()
 {
+    // Qt lays new bars out later, but the module is about to fit its drawing to the view's size.
+    for (int level = 0; level < layout_depth; ++level)
+        QCoreApplication::sendPostedEvents();
     graf_mode_on();
     mod_set_view_margins({});
     graf_set_redraw(mod_clear_view);

@@ -9,6 +9,7 @@ namespace tessel {
 struct JobParameters;
 
 /// The first step of every graphic module: graphics mode, no margins and a blank picture.
+/// Control bars docked before it have taken their room from the view when it returns.
 void mod_init_graphics();
 
 /// Copies the drawing layer's named colours into `mod_colours`.

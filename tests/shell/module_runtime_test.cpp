@@ -9,6 +9,8 @@
 #include "shell/status_panes.h"
 #include "support/ui/app_driver.h"
 
+#include <QLabel>
+
 #include <gmock/gmock.h>
 
 namespace tessel {
@@ -79,6 +81,22 @@ TEST(ModuleRuntime, AMissingModuleIsReportedAndTheStartModuleRuns)
     EXPECT_EQ(app.dialog(), "Tessel2 Internal Error");
     EXPECT_EQ(app.answer(), "Error: Missing Tessel2 module\n\n    ** nowhere master**\n");
     EXPECT_THAT(events, ElementsAre("start ", "start "));
+}
+
+TEST(ModuleRuntime, TheViewHasItsFinalSizeOnceGraphicsAreSetUp)
+{
+    Box before_bar;
+    Box at_set_up;
+    const AppDriver app{[&] {
+        before_bar = mod_window_rect();
+        ControlBar bar{"Tray", Qt::LeftToolBarArea};
+        bar.addWidget(new QLabel{"A line that needs some room"});
+        mod_init_graphics();
+        at_set_up = mod_window_rect();
+        mod_get_command();
+    }};
+    EXPECT_LT(at_set_up.width(), before_bar.width());
+    EXPECT_EQ(at_set_up, mod_window_rect());
 }
 
 } // namespace
