@@ -58,12 +58,12 @@ void cfg_write_defaults()
     for (const DefaultPath& row : default_paths)
         fill_if_empty(row.section, row.key, join_path(install_folder(), row.below_install_folder));
     fill_if_empty(session_section, session_key::openfilter, design_file_filter);
-    // JOB_METRIC = settings_get(session_section, session_key::units, inches) != inches;
+    job().metric = settings_get(session_section, session_key::units, inches) != inches;
 }
 
 void cfg_set_units(bool metric)
 {
-    // JOB_METRIC = metric;
+    job().metric = metric;
     settings_set(session_section, session_key::units, metric ? millimetres : inches);
 }
 
