@@ -1,5 +1,7 @@
 #include "database/text_helpers.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 
 namespace tessel {
@@ -21,6 +23,11 @@ std::string txt_trim_left(std::string_view text)
 std::string txt_trim_right(std::string_view text)
 {
     return std::string{text.substr(0, text.find_last_not_of(' ') + 1)};
+}
+
+std::string vdu_upcase_trim(std::string_view text)
+{
+    return to_upper(txt_trim_right(text));
 }
 
 } // namespace tessel

@@ -120,6 +120,8 @@ void graf_mode_on()
     ui_set_text_sink(graf_write_string);
     layer.pointer_in_cells = false;
     layer.mode = Mode::graphics;
+    // The caller draws a new picture next, which an earlier request for a repaint must not wipe out.
+    layer.invalid = false;
 
     graf_fill_solid();
     graf_select_colour(layer.screen.named.black);
@@ -131,11 +133,8 @@ void graf_mode_on()
 
 void graf_mode_off()
 {
-    // The text screen keeps its own hook: it is still on.
-    if (layer.mode != Mode::text) {
-        layer.redraw = {};
-        layer.mode = Mode::blank;
-    }
+    layer.redraw = {};
+    layer.mode = Mode::blank;
     graf_invalidate();
 }
 

@@ -136,12 +136,8 @@ void vdu_text_on()
 
 void vdu_text_off()
 {
-    if (!vdu_is_text())
-        return;
-    graf_set_redraw({});
-    layer.mode = graf::Mode::blank;
-    // What the page still wanted to show must not wipe out what is drawn next.
-    layer.invalid = false;
+    if (vdu_is_text())
+        graf_mode_off();
 }
 
 bool vdu_is_text()

@@ -15,7 +15,7 @@ enum class TextAttribute { black, dark_blue, dark_red, red };
 
 /// Leaves graphics mode and shows an empty page; screen text goes there and the pointer is read in cells.
 void vdu_text_on();
-/// Removes the page's redraw hook; graf_mode_on does this itself.
+/// Lets the window go blank. graf_mode_on and graf_mode_off end the text screen too.
 void vdu_text_off();
 bool vdu_is_text();
 

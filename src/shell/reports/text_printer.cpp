@@ -43,9 +43,19 @@ QFont font_for(std::string_view text, const QPrinter& printer)
     return font;
 }
 
+int lines_per_page(const QFont& font, const QPrinter& printer)
+{
+    return static_cast<int>(printer.height() / QFontMetricsF(font, &printer).height()) - 2 * margin_lines;
+}
+
 } // namespace
 
 bool ui_print_text(std::string_view title, std::string_view text)
+{
+    return ui_print_text(title, [text](int) { return std::string(text); });
+}
+
+bool ui_print_text(std::string_view title, const PagedText& paged_text)
 {
     constexpr size_t longest_title = 49;
     QPrinter& printer = ui_printer();
@@ -55,7 +65,8 @@ bool ui_print_text(std::string_view title, std::string_view text)
     if (dialog.exec() != QDialog::Accepted)
         return false;
 
-    const auto printed = print_text_on(printer, text);
+    const QFont font = font_for(paged_text(INT_MAX), printer);
+    const auto printed = print_text_on(printer, paged_text(lines_per_page(font, printer)));
     if (printed)
         graf_bell();
     else
@@ -71,10 +82,9 @@ Result<> print_text_on(QPrinter& printer, std::string_view text)
     painter.setFont(font_for(text, printer));
     const QFontMetricsF metrics(painter.font(), &printer);
     const double left = margin_columns * metrics.horizontalAdvance('0');
-    const int lines_per_page = static_cast<int>(printer.height() / metrics.height()) - 2 * margin_lines;
 
     bool first_page = true;
-    for (const ReportPage& page : report_pages(text, lines_per_page)) {
+    for (const ReportPage& page : report_pages(text, lines_per_page(painter.font(), printer))) {
         if (!std::exchange(first_page, false) && !printer.newPage())
             return Failure{"Printing failed"};
         int row = margin_lines;

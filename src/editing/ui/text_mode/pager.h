@@ -1,6 +1,7 @@
 // Shows a long text on the text screen a page at a time, and prints it.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tessel {
@@ -9,8 +10,8 @@ namespace tessel {
 /// on.
 void vdu_pager_show(std::string_view title, std::string_view text);
 
-/// Prints the text on numbered pages, after the print dialog.
-void vdu_pager_print(std::string_view title, std::string_view text);
+/// The text as F10 prints it: on numbered pages with a heading each, parted by form feeds.
+std::string vdu_pager_printout(std::string_view title, std::string_view text, int lines_per_page);
 
 /// Prints rows of the text screen, after the print dialog.
 void vdu_print_screen(int first_row, int last_row, std::string_view title);

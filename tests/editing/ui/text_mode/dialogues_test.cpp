@@ -1,13 +1,26 @@
 #include "editing/ui/text_mode/line_input.h"
+#include "editing/ui/text_mode/pager.h"
 #include "editing/ui/text_mode/popup_form.h"
+#include "editing/ui/text_mode/prompts.h"
 #include "editing/ui/text_mode/text_form.h"
 #include "editing/ui/text_mode/text_menu.h"
 #include "graphics/text_screen.h"
+#include "platform/report_text.h"
+#include "platform/text.h"
 #include "support/scratch_folder.h"
+#include "support/ui/app_driver.h"
 #include "support/ui/offscreen_test.h"
 
 namespace tessel {
 namespace {
+
+std::string numbered_lines(int count)
+{
+    std::string text;
+    for (int line = 0; line < count; ++line)
+        text += strprintf("%d\n", line);
+    return text;
+}
 
 class TextDialogueTest : public OffscreenTest {
 protected:
@@ -117,6 +130,56 @@ TEST_F(TextDialogueTest, APopupFormTakesChoicesAndNumbersInRangeAndRestoresThePi
     EXPECT_EQ(groups[1].items[0].value, 12);
     EXPECT_EQ(graf_bell_count(), bells + 1);
     EXPECT_EQ(graf_image(), before);
+}
+
+TEST_F(TextDialogueTest, ThePagerKeepsWithinItsText)
+{
+    const struct {
+        int lines;
+        std::vector<KeyCode> keys;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {19, {key_page_down, key_down, key_up}, "0", "18"},
+        {40, {key_end, key_down}, "21", "39"},
+        {40, {key_page_down, key_page_down, key_page_down}, "38", ""},
+        {40, {key_down, key_page_up, key_down, key_down, key_up}, "1", "19"},
+        {40, {key_end, key_home}, "0", "18"},
+    };
+    for (const auto& reading : cases) {
+        for (const KeyCode key : reading.keys)
+            vdu_queue_key(key);
+        vdu_queue_key(key_escape);
+        vdu_pager_show("Problems", numbered_lines(reading.lines));
+        EXPECT_EQ(vdu_row_text(4), reading.first);
+        EXPECT_EQ(vdu_row_text(22), reading.last);
+    }
+}
+
+TEST(PagerPrintout, HasAHeadingAndANumberOnEveryPage)
+{
+    const auto pages = report_pages(vdu_pager_printout("Problems", numbered_lines(100), 60), 60);
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_EQ(pages[0].back(), "51");
+    EXPECT_EQ(pages[1].at(2).substr(69), "Page. 02");
+    EXPECT_EQ(pages[1].at(4), "52");
+}
+
+TEST(Prompts, APinCodeComesBackInCapitalsAndCancelGivesNothing)
+{
+    AppDriver app;
+    std::optional<PinCodeAnswer> answer;
+    const auto prompt = [&] { answer = vdu_prompt_pin_code("Pin"); };
+    app.run(prompt);
+    app.type("ic1.7 \n");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->text, "IC1.7");
+    EXPECT_TRUE(answer->names_a_pin());
+
+    app.run(prompt);
+    app.type("r1");
+    app.press("Cancel");
+    EXPECT_FALSE(answer);
 }
 
 } // namespace
