@@ -75,7 +75,7 @@ Result<> read_blocks(ByteCursor& in, DesignReading& reading)
         if (header.type == end_block_type || in.failed())
             return in.status();
         if (header.type < 1 || header.type > data_set_count)
-            return Failure{std::string{unknown_block_reason}};
+            return Failure{"Unknown block type in design file"};
 
         const DataSetForm& form = forms[header.type - 1];
         ByteCursor body = in.get_cursor(header.length);

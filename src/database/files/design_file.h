@@ -6,8 +6,6 @@
 
 namespace tessel {
 
-inline constexpr std::string_view unknown_block_reason = "Unknown block type in design file";
-
 /// What could be read of a design file. After a failure `design` holds the blocks before it.
 struct DesignReading {
     Design design{};
