@@ -11,12 +11,16 @@ namespace tessel {
 
 constexpr int pick_tolerance = 100;
 
+/// The `point` of a hit on a circle.
+constexpr int circle_rim = 0;
+constexpr int circle_centre = 1;
+
 /// Indexes count from 0 and hold until the block is next edited.
 struct PickHit {
     int block = no_block;
     int item = 0;
-    /// Into the item's `points`: the vertex, or the first point of the section. For a circle 0 is the rim
-    /// and 1 the centre; for copper fill the line is `point / 2`.
+    /// Into the item's `points`: the vertex, or the first point of the section. For copper fill
+    /// the line is `point / 2`.
     int point = 0;
     int distance = 0;
 

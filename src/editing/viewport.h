@@ -11,6 +11,7 @@ namespace tessel {
 /// Everything is drawn between 0 and this on both axes.
 constexpr int32_t world_limit = 32767;
 constexpr Box world_box{{0, 0}, {world_limit, world_limit}};
+constexpr Point world_centre{16384, 16384};
 
 /// Level z shows 2^(z - 7) pixels per thou.
 constexpr int min_zoom = 0;

@@ -34,7 +34,8 @@ EditorSetup artwork_display_setup();
 /// colours, layer visibility, the saved view or else the home view, and the first redraw.
 void view_init_artwork();
 
-/// Keeps the current view in the job as the one that the artwork opens with.
+/// The view that the artwork and the profile open with: the one kept in the job, else the home view.
+void view_restore_artwork_view();
 void view_save_artwork_view();
 
 void view_redraw_artwork();
@@ -58,7 +59,7 @@ void view_draw_error_flags();
 constexpr int min_label_zoom = 4;
 void view_draw_part_labels(ColourIndex colour);
 
-/// The board profile without its rout path, in thin white lines. Leaves both draw styles off.
+/// The board profile without its rout path, in thin white lines.
 void view_draw_profile();
 
 } // namespace tessel

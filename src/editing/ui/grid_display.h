@@ -11,6 +11,7 @@ void grid_init();
 
 /// The grid as it is at the current zoom.
 Grid grid_current();
+Grid grid_at_zoom(int zoom);
 Point grid_snap(Point point);
 
 /// Keeps the dots to a sheet.
@@ -33,6 +34,9 @@ void grid_pop_fixed();
 
 /// Shows the cursor's position relative to `reference`, if the view has the read-out on.
 void grid_show_xy(Point reference = {});
+
+/// The commands that follow `Command::group_grid`.
+std::vector<Command> grid_menu_commands();
 
 /// Runs a command of the Grid menu; returns the command that ended it, or `Command::none`. Any other
 /// command comes back as it is.

@@ -25,6 +25,21 @@ struct ItemStyle {
 };
 ItemStyle view_draw_style();
 
+/// Draws in another style until the scope ends.
+class ScopedDrawStyle {
+public:
+    explicit ScopedDrawStyle(ItemStyle style)
+    {
+        view_set_draw_styles(style.tracks_at_width, style.pads_filled);
+    }
+    ~ScopedDrawStyle() { view_set_draw_styles(before_.tracks_at_width, before_.pads_filled); }
+    ScopedDrawStyle(const ScopedDrawStyle&) = delete;
+    ScopedDrawStyle& operator=(const ScopedDrawStyle&) = delete;
+
+private:
+    ItemStyle before_ = view_draw_style();
+};
+
 /// The colour of each block's items. An editor sets those of its blocks; the shared modes draw with them.
 ColourIndex& block_colour(int block);
 

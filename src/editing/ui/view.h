@@ -52,5 +52,7 @@ bool view_draw_label(std::string_view text, Point centre);
 
 /// A line or an arc at the pen's width, with everything in pixels.
 void view_draw_arc_segment(Point from, Point to, int bulge);
+/// The outline of a rectangle, likewise in pixels.
+void view_draw_pixel_rect(Point corner, Point size);
 
 } // namespace tessel
