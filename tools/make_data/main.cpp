@@ -16,6 +16,8 @@ struct ShippedFile {
 
 constexpr ShippedFile shipped_files[] = {
     {"masters/vfont.txt", "Data/vfont.vff", make_vector_font},
+    {"masters/parameters.txt", "Wint2Masters/master.spc", make_master_parameters},
+    {"masters/outlines.txt", "Wint2Masters/master.olb", make_master_outlines},
 };
 
 Result<> make(const ShippedFile& file, const std::string& resources_folder, const std::string& output_folder)
@@ -33,6 +35,17 @@ Result<> make(const ShippedFile& file, const std::string& resources_folder, cons
 }
 
 } // namespace
+
+Result<std::string> bytes_saved_by(const std::function<Result<>(const std::string& path)>& save)
+{
+    const auto folder = TemporaryPath::make_folder("make");
+    if (!folder)
+        return folder.failure();
+    const std::string path = join_path(folder->path(), "made");
+    if (const auto saved = save(path); !saved)
+        return saved.failure();
+    return read_file(path);
+}
 
 } // namespace tessel
 

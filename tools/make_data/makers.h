@@ -3,11 +3,17 @@
 
 #include "platform/result.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace tessel {
 
 Result<std::string> make_vector_font(std::string_view source);
+Result<std::string> make_master_parameters(std::string_view source);
+Result<std::string> make_master_outlines(std::string_view source);
+
+/// For makers that use one of the program's own writers, which take a path.
+Result<std::string> bytes_saved_by(const std::function<Result<>(const std::string& path)>& save);
 
 } // namespace tessel

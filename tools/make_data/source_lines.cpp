@@ -21,4 +21,18 @@ Result<> for_each_source_line(std::string_view source,
     return {};
 }
 
+std::optional<std::vector<int32_t>> source_numbers(SourceWords words)
+{
+    std::vector<int32_t> numbers;
+    for (const std::string_view word : words) {
+        for (const std::string_view piece : split_words(word, ",")) {
+            const auto number = parse_int(piece);
+            if (!number)
+                return std::nullopt;
+            numbers.push_back(*number);
+        }
+    }
+    return numbers.empty() ? std::nullopt : std::optional{numbers};
+}
+
 } // namespace tessel
