@@ -1,6 +1,7 @@
 // Every scenario trusts the driver to do what a person does, and to refuse what a person could not.
 #include "support/ui/app_driver.h"
 
+#include "editing/ui/view.h"
 #include "platform/ui/event_pump.h"
 #include "platform/ui/message_box.h"
 #include "shell/command_wait.h"
@@ -8,6 +9,8 @@
 #include "shell/forms/form_dialog.h"
 #include "shell/forms/form_list.h"
 #include "shell/forms/form_panel.h"
+#include "shell/module_screen.h"
+#include "shell/reports/report_window.h"
 #include "support/ui/widget_search.h"
 
 #include <QTimer>
@@ -90,6 +93,29 @@ TEST(AppDriver, WorksAControlBarAndTheFileChooser)
     app.menu("File/Open Job");
     app.choose_file(app.home().path("board.t2"));
     EXPECT_EQ(chosen, app.home().path("board.t2"));
+}
+
+TEST(AppDriver, ClicksAtABoardPositionAndReadsAReport)
+{
+    const Point pad{1003, 771};
+    Point clicked;
+    AppDriver app{[&] {
+        mod_init_graphics();
+        view_set_origin({800, 600});
+        view_set_zoom(6);
+        mod_get_command();
+        clicked = view_px_to_world(mod_pointer_state().at);
+        ui_report_show("Pad report", "One pad\n");
+        wait_for_ever();
+    }};
+    EXPECT_THROW(app.click({30000, 30000}), DriverError);
+    app.click(pad);
+    EXPECT_TRUE((Box{pad, pad}.grown(1).contains(clicked)));
+
+    EXPECT_EQ(app.report("Pad"), "One pad\n");
+    app.use_window("Pad report");
+    app.close_window();
+    EXPECT_THROW(app.report("Pad"), DriverError);
 }
 
 TEST(AppDriver, RefusesGreyedItemsAndAViewBehindADialog)
