@@ -2,6 +2,7 @@
 
 #include "app/job_menu.h"
 #include "app/start_menu.h"
+#include "schematic/editor/ui/schematic_module.h"
 
 namespace tessel {
 
@@ -11,6 +12,7 @@ ModuleTable app_modules()
     static constexpr Module modules[] = {
         {"tessel", start_menu_module},
         {"util2", job_menu_module},
+        {"cir", cir},
     };
     return modules;
 }

@@ -1,6 +1,7 @@
 #include "schematic/common/circuit_texts.h"
 
 #include "geometry/orientation.h"
+#include "geometry/vector_font.h"
 #include "schematic/common/symbol_geometry.h"
 
 namespace tessel {
@@ -54,10 +55,10 @@ CentredText cir_signal_name_text(const Circuit& circuit, const CircuitSignalName
     return {name.name, vertex + name.text_offset, circuit.header.signal_name_height};
 }
 
-std::vector<FontStroke> cir_text_strokes(const CentredText& text)
+Point cir_text_origin(const CentredText& text)
 {
-    const Point half_size{font_text_width(text.text, text.height, FontPitch::fixed) / 2, text.height / 2};
-    return font_text_strokes(text.text, text.centre - half_size, text.height, 0, FontPitch::fixed);
+    return text.centre -
+           Point{font_text_width(text.text, text.height, FontPitch::fixed) / 2, text.height / 2};
 }
 
 } // namespace tessel

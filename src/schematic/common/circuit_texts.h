@@ -4,7 +4,6 @@
 
 #include "database/circuit.h"
 #include "database/devices.h"
-#include "geometry/vector_font.h"
 
 namespace tessel {
 
@@ -25,7 +24,7 @@ std::vector<CentredText> cir_symbol_texts(const CircuitSymbol& symbol, const Dev
 
 CentredText cir_signal_name_text(const Circuit& circuit, const CircuitSignalName& name);
 
-/// The text in the fixed-pitch vector font.
-std::vector<FontStroke> cir_text_strokes(const CentredText& text);
+/// Where the text starts when it is drawn in the fixed-pitch vector font.
+Point cir_text_origin(const CentredText& text);
 
 } // namespace tessel

@@ -1,0 +1,10 @@
+// The schematic editor as a module of the suite.
+#pragma once
+
+#include <string_view>
+
+namespace tessel {
+
+void cir(std::string_view argument);
+
+} // namespace tessel
