@@ -89,7 +89,7 @@ int magnitude(int radius)
     return std::abs(std::max(radius, -std::numeric_limits<int>::max()));
 }
 
-void obey_control_character(char character)
+void graf_control_char(char character)
 {
     const GrafFontInfo& font = graf_inq_font();
     switch (character) {
@@ -292,7 +292,7 @@ void graf_write_string(std::string_view text)
     while (!text.empty()) {
         const std::string_view run = text.substr(0, text.find_first_of(control_characters));
         if (run.empty()) {
-            obey_control_character(text.front());
+            graf_control_char(text.front());
             text.remove_prefix(1);
         } else {
             const int width = device().text(layer.screen.current, run);
@@ -305,7 +305,7 @@ void graf_write_string(std::string_view text)
 void graf_char(char character)
 {
     if (control_characters.find(character) != std::string_view::npos)
-        return obey_control_character(character);
+        return graf_control_char(character);
     device().text(layer.screen.current, {&character, 1});
     layer.screen.current = from_current(graf_inq_font().char_width, 0);
 }

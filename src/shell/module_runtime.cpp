@@ -31,7 +31,7 @@ void drop_module_callbacks()
 {
     mod_set_band_callback({});
     mod_set_move_callback({});
-    graf_set_redraw({});
+    graf_mode_off();
 }
 
 void prepare_frame_for(std::string_view name)
