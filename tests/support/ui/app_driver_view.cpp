@@ -68,7 +68,7 @@ void AppDriver::click_pixel(Point pixel, Qt::MouseButton button)
     move_to_pixel(pixel);
     send_pointer(QEvent::MouseButtonPress, pixel, button);
     // A dialog that the press has opened takes the release.
-    if (!exit_code() && dialog().empty())
+    if (!exit_code() && &front_window() == ui_active_view().window())
         send_pointer(QEvent::MouseButtonRelease, pixel, button);
 }
 

@@ -2,7 +2,6 @@
 
 #include "database/config.h"
 #include "database/job.h"
-#include "platform/ui/event_pump.h"
 #include "schematic/common/circuit_devices.h"
 #include "schematic/common/ui/binding_report.h"
 #include "schematic/editor/ui/command_groups.h"
@@ -74,8 +73,6 @@ void edit_schematic(const std::string& master_folder)
     Editor editor{std::move(*schematic), master_folder};
     const auto cir_before_save = [&] { editor.check_in(); };
     const ScopedSaveHooks save_hooks{cir_before_save};
-    // The first view is fitted to what the new bar leaves of the window.
-    pump_pending();
     editor.restore_view();
 
     cir_command_loop(editor);
