@@ -4,7 +4,11 @@
 
 namespace tessel {
 
-CopperGroups::CopperGroups(int member_count) : places_(member_count) {}
+CopperGroups::CopperGroups(int member_count, std::span<const ContactRecord> contacts) : places_(member_count)
+{
+    for (const ContactRecord& contact : contacts)
+        join(contact);
+}
 
 void CopperGroups::join(const ContactRecord& contact)
 {

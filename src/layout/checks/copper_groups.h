@@ -24,9 +24,7 @@ struct ConnectedGroup {
 /// The order of the groups and of their members follows from the order of the contacts; reports keep it.
 class CopperGroups {
 public:
-    explicit CopperGroups(int member_count);
-
-    void join(const ContactRecord& contact);
+    CopperGroups(int member_count, std::span<const ContactRecord> contacts);
 
     /// False also for a member and itself while it touches nothing.
     bool connected(int a, int b) const;
@@ -43,6 +41,7 @@ private:
         int position = 0;
     };
 
+    void join(const ContactRecord& contact);
     int new_group();
     void add(int member, int group);
     void merge(int from, int into);
