@@ -9,6 +9,7 @@ namespace tessel {
 struct UserQuestion {
     enum class Kind {
         yes_no,
+        yes_no_warning,
         ok_cancel_warning,
         error, // Only to be acknowledged.
     };
