@@ -7,8 +7,8 @@ namespace tessel {
 
 enum class AllowedAngles { right_angles, right_angles_and_45 };
 
-/// Replaces the angle flags with one at the middle of each straight segment on a signal layer that runs in another
-/// direction. Returns the status to show.
+/// Replaces the angle flags with one at the middle of each straight segment on a signal layer that runs in
+/// another direction. Returns the status to show.
 std::string chk_angle_check(AllowedAngles allowed);
 
 } // namespace tessel

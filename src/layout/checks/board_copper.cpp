@@ -44,7 +44,8 @@ void BoardCopper::add_feature(int layer, std::span<const CopperPrimitive> shapes
     Box box = geo_primitive_box(shapes.front());
     for (const CopperPrimitive& shape : shapes.subspan(1))
         box = box.including(geo_primitive_box(shape));
-    features_[layer].push_back({member_count() - 1, box, static_cast<int>(primitives_.size()), static_cast<int>(shapes.size())});
+    features_[layer].push_back(
+        {member_count() - 1, box, static_cast<int>(primitives_.size()), static_cast<int>(shapes.size())});
     primitives_.insert(primitives_.end(), shapes.begin(), shapes.end());
 }
 

@@ -9,7 +9,8 @@
 
 namespace tessel {
 
-/// The drilled, top and bottom layers and those assigned to signal copper. Planes are traced in their own way.
+/// The drilled, top and bottom layers and those assigned to signal copper. Planes are traced in their own
+/// way.
 bool chk_is_checked_layer(const PlaneAssignment& planes, int layer);
 
 /// What counts as connected in itself: one pad, a track, a text, a whole copper fill item or a power plane.

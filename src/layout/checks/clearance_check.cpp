@@ -38,7 +38,8 @@ Result<> chk_clearance_check(int clearance, const AskUser& ask, CheckProgress& p
     job().trace_data.reset();
     ArtworkLayers layers = job().layers;
     chk_convert_plane_pads(layers, ask);
-    if (std::string errors = chk_plane_precheck(layers[drilled_layer], job_parameters(), job().metric); !errors.empty())
+    if (std::string errors = chk_plane_precheck(layers[drilled_layer], job_parameters(), job().metric);
+        !errors.empty())
         return Failure{std::move(errors)};
     job().trace_data = chk_run_tracer(layers, job_parameters(), clearance, job().flags, progress);
     return {};

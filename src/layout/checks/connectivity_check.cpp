@@ -15,7 +15,7 @@ namespace {
 /// Where a net's pins were found.
 struct NetStatus {
     const NetRecord* net = nullptr;
-    std::vector<TracePad> pads{};                  ///< Of the pins that have a position.
+    std::vector<TracePad> pads{};                 ///< Of the pins that have a position.
     std::map<int, std::vector<NetPin>> subnets{}; ///< By group number.
     std::vector<NetPin> unconnected{};
     bool settled = false; ///< Correct, or already reported as shorted.

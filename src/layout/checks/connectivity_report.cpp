@@ -6,16 +6,20 @@
 namespace tessel {
 namespace {
 
-constexpr std::string_view shorts_section = "------------------ Shorted Signals ---------------------------\n";
-constexpr std::string_view wiring_section = "------------------ Wiring Errors -----------------------------\n";
-constexpr std::string_view strays_section = "--------- Pins that should not have connections --------------\n";
+constexpr std::string_view shorts_section =
+    "------------------ Shorted Signals ---------------------------\n";
+constexpr std::string_view wiring_section =
+    "------------------ Wiring Errors -----------------------------\n";
+constexpr std::string_view strays_section =
+    "--------- Pins that should not have connections --------------\n";
 constexpr std::string_view entry_separator = "*\n*\n";
 constexpr std::size_t names_per_line = 6;
 constexpr std::size_t shorted_pads_per_line = 3;
 
 /// `line_break` follows every full line; a last line that is not full ends with a plain newline.
 template <typename Thing, typename Name>
-std::string in_lines(std::span<const Thing> things, Name name, std::size_t per_line, std::string_view line_break)
+std::string in_lines(std::span<const Thing> things, Name name, std::size_t per_line,
+                     std::string_view line_break)
 {
     std::string text;
     for (std::size_t count = 1; count <= things.size(); ++count) {
@@ -35,7 +39,8 @@ ConnectivityReport::ConnectivityReport(const PartPrefixTable& prefixes, const Bo
 {
 }
 
-void ConnectivityReport::add_short(std::span<const NetRecord* const> nets, std::span<const TraceNode> other_pads)
+void ConnectivityReport::add_short(std::span<const NetRecord* const> nets,
+                                   std::span<const TraceNode> other_pads)
 {
     begin_entry(shorts_section, entry_separator);
     for (const NetRecord* net : nets) {
@@ -95,22 +100,26 @@ std::string ConnectivityReport::node_name(const TraceNode& node) const
         return pin_name(*node.pin);
     const BoardPin* first = pins_.first_at(node.pad);
     if (!first)
-        return "Pad at X" + units_format(node.pad.at.x, metric_) + " Y" + units_format(node.pad.at.y, metric_) + "  ";
+        return "Pad at X" + units_format(node.pad.at.x, metric_) + " Y" +
+               units_format(node.pad.at.y, metric_) + "  ";
     std::string names;
     for (const int index : pins_.at(node.pad.at))
-        if (const BoardPin& pin = pins_.all()[index]; pin.pad == node.pad && pin.name.part == first->name.part)
+        if (const BoardPin& pin = pins_.all()[index];
+            pin.pad == node.pad && pin.name.part == first->name.part)
             names += pin_name(pin.name);
     return names;
 }
 
 void ConnectivityReport::list_pins(std::span<const NetPin> pins, std::string_view line_break)
 {
-    text_ += in_lines(pins, [&](NetPin pin) { return pin_name(pin); }, names_per_line, line_break);
+    text_ += in_lines(
+        pins, [&](NetPin pin) { return pin_name(pin); }, names_per_line, line_break);
 }
 
 void ConnectivityReport::list_nodes(std::span<const TraceNode> nodes, std::size_t per_line)
 {
-    text_ += in_lines(nodes, [&](const TraceNode& node) { return node_name(node); }, per_line, "\n");
+    text_ += in_lines(
+        nodes, [&](const TraceNode& node) { return node_name(node); }, per_line, "\n");
 }
 
 } // namespace tessel

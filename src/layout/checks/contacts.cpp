@@ -8,7 +8,8 @@ namespace tessel {
 namespace {
 
 /// Pairs each feature of `layer` with those of `other_layer` near it; within one layer, only with later ones.
-void pair_layers(const BoardCopper& copper, int layer, int other_layer, int clearance, std::vector<ClearancePair>& pairs)
+void pair_layers(const BoardCopper& copper, int layer, int other_layer, int clearance,
+                 std::vector<ClearancePair>& pairs)
 {
     const std::span features = copper.features(layer);
     const std::span others = copper.features(other_layer);
@@ -64,8 +65,9 @@ void measure_pair(const BoardCopper& copper, ClearancePair pair, int clearance, 
 
 } // namespace
 
-std::optional<std::vector<ClearancePair>> chk_trace_pairs(const BoardCopper& copper, const PlaneAssignment& planes,
-                                                          int clearance, CheckProgress& progress)
+std::optional<std::vector<ClearancePair>> chk_trace_pairs(const BoardCopper& copper,
+                                                          const PlaneAssignment& planes, int clearance,
+                                                          CheckProgress& progress)
 {
     std::vector<ClearancePair> pairs;
     const auto compare = [&](int layer, int other_layer, const std::string& status) {
@@ -97,8 +99,9 @@ std::optional<std::vector<ClearancePair>> chk_trace_pairs(const BoardCopper& cop
     return pairs;
 }
 
-std::optional<ContactsAndGaps> chk_find_contacts(const BoardCopper& copper, std::span<const ClearancePair> pairs,
-                                                 int clearance, CheckProgress& progress)
+std::optional<ContactsAndGaps> chk_find_contacts(const BoardCopper& copper,
+                                                 std::span<const ClearancePair> pairs, int clearance,
+                                                 CheckProgress& progress)
 {
     progress.begin_stage("Phase 2");
     ContactsAndGaps found;

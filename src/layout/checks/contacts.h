@@ -1,5 +1,5 @@
-// The tracer's first two phases, which netcode reconstruction shares: which pieces of copper are near each other,
-// and which of those touch or come too close. Both give nothing when Escape is pressed.
+// The tracer's first two phases, which netcode reconstruction shares: which pieces of copper are near each
+// other, and which of those touch or come too close. Both give nothing when Escape is pressed.
 #pragma once
 
 #include "layout/checks/board_copper.h"
@@ -15,10 +15,11 @@ struct ClearancePair {
     const CopperFeature* b = nullptr;
 };
 
-/// The features whose boxes come within the clearance: first within each layer, then between the drilled layer and
-/// each other one.
-std::optional<std::vector<ClearancePair>> chk_trace_pairs(const BoardCopper& copper, const PlaneAssignment& planes,
-                                                          int clearance, CheckProgress& progress);
+/// The features whose boxes come within the clearance: first within each layer, then between the drilled
+/// layer and each other one.
+std::optional<std::vector<ClearancePair>> chk_trace_pairs(const BoardCopper& copper,
+                                                          const PlaneAssignment& planes, int clearance,
+                                                          CheckProgress& progress);
 
 struct ContactsAndGaps {
     std::vector<ContactRecord> contacts;
@@ -26,7 +27,8 @@ struct ContactsAndGaps {
 };
 
 /// Measures each pair. With a clearance of 1 there are only contacts.
-std::optional<ContactsAndGaps> chk_find_contacts(const BoardCopper& copper, std::span<const ClearancePair> pairs,
-                                                 int clearance, CheckProgress& progress);
+std::optional<ContactsAndGaps> chk_find_contacts(const BoardCopper& copper,
+                                                 std::span<const ClearancePair> pairs, int clearance,
+                                                 CheckProgress& progress);
 
 } // namespace tessel

@@ -14,7 +14,8 @@ bool chk_flags_full(const ErrorFlags& flags)
 int chk_delete_error_flags(ErrorFlagCode code)
 {
     job_mark_flags_changed();
-    return static_cast<int>(std::erase_if(job().flags, [&](const ErrorFlag& flag) { return flag.code == code; }));
+    return static_cast<int>(
+        std::erase_if(job().flags, [&](const ErrorFlag& flag) { return flag.code == code; }));
 }
 
 bool chk_flagged_near(const ErrorFlags& flags, Point at, int reach)

@@ -28,8 +28,8 @@ public:
 
     std::span<PadGroup> all() { return groups_; }
 
-    /// The number of the group that holds this pad. An overlapping pin is in two; the group that answered last is
-    /// preferred, so that a net is found in one piece if it can be.
+    /// The number of the group that holds this pad. An overlapping pin is in two; the group that answered
+    /// last is preferred, so that a net is found in one piece if it can be.
     int find(TracePad pad);
 
 private:

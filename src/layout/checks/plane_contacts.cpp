@@ -22,7 +22,8 @@ bool is_plane_layer(const JobParameters& parameters, int layer)
 
 bool has_plane_layer(const JobParameters& parameters)
 {
-    return std::any_of(parameters.planes.begin() + first_inner_layer, parameters.planes.end(), is_power_plane);
+    return std::any_of(parameters.planes.begin() + first_inner_layer, parameters.planes.end(),
+                       is_power_plane);
 }
 
 /// By size index: how far an antipad may lie off a pad's centre and still clear its hole.
@@ -85,15 +86,16 @@ std::string chk_plane_precheck(const ItemList& drilled_pads, const JobParameters
             unclear_drills.push_back(drill);
     }
     for (const int drill : unclear_drills)
-        errors += strprintf("No antipad clearance for drill of %s %s diameter.\n", units_format(drill, metric).c_str(),
-                            metric ? "mm" : "in");
+        errors += strprintf("No antipad clearance for drill of %s %s diameter.\n",
+                            units_format(drill, metric).c_str(), metric ? "mm" : "in");
     if (errors.empty())
         return {};
     return "Power planes cannot be checked correctly because of the following errors :-\n\n" + errors;
 }
 
-void chk_plane_contacts(const BoardCopper& copper, const ArtworkLayers& layers, const JobParameters& parameters,
-                        std::vector<ContactRecord>& contacts, CheckProgress& progress)
+void chk_plane_contacts(const BoardCopper& copper, const ArtworkLayers& layers,
+                        const JobParameters& parameters, std::vector<ContactRecord>& contacts,
+                        CheckProgress& progress)
 {
     progress.status("Phase 3 : setting up");
     const auto clearances = plane_clearances(parameters);

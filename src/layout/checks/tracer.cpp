@@ -40,7 +40,8 @@ std::string gapcheck(std::span<const ContactRecord> gaps, const CopperGroups& gr
 
 TraceFeature trace_feature(const CopperMember& member)
 {
-    if (!member.is_outer_pad() || (member.layer == drilled_layer && member.item->size_index == via_size_index))
+    if (!member.is_outer_pad() ||
+        (member.layer == drilled_layer && member.item->size_index == via_size_index))
         return {};
     return {true, {member.at, member.layer}};
 }
@@ -56,7 +57,8 @@ TraceData chk_write_trace(const BoardCopper& copper, const CopperGroups& groups,
         for (const int member : group.members)
             traced.features.push_back(trace_feature(copper.member(member)));
         for (const ContactRecord& contact : group.contacts)
-            traced.contacts.push_back({groups.position_of(contact.a), groups.position_of(contact.b), contact.at, contact.exact});
+            traced.contacts.push_back(
+                {groups.position_of(contact.a), groups.position_of(contact.b), contact.at, contact.exact});
     }
     progress.begin_stage("Trace data creation complete");
     return trace;
@@ -64,8 +66,8 @@ TraceData chk_write_trace(const BoardCopper& copper, const CopperGroups& groups,
 
 } // namespace
 
-std::optional<TraceData> chk_run_tracer(const ArtworkLayers& layers, const JobParameters& parameters, int clearance,
-                                        ErrorFlags& flags, CheckProgress& progress)
+std::optional<TraceData> chk_run_tracer(const ArtworkLayers& layers, const JobParameters& parameters,
+                                        int clearance, ErrorFlags& flags, CheckProgress& progress)
 {
     const BoardCopper copper{layers, parameters};
     const auto pairs = chk_trace_pairs(copper, parameters.planes, clearance, progress);

@@ -1,4 +1,5 @@
-// The clearance and connectivity tracer: joins touching copper into groups and flags where two groups come too close.
+// The clearance and connectivity tracer: joins touching copper into groups and flags where two groups come
+// too close.
 #pragma once
 
 #include "database/error_flags.h"
@@ -11,7 +12,7 @@
 namespace tessel {
 
 /// Adds the gap flags and returns the groups; nothing when Escape was pressed.
-std::optional<TraceData> chk_run_tracer(const ArtworkLayers& layers, const JobParameters& parameters, int clearance,
-                                        ErrorFlags& flags, CheckProgress& progress);
+std::optional<TraceData> chk_run_tracer(const ArtworkLayers& layers, const JobParameters& parameters,
+                                        int clearance, ErrorFlags& flags, CheckProgress& progress);
 
 } // namespace tessel

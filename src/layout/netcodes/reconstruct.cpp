@@ -113,7 +113,8 @@ const BoardPin* pin_of(const CopperMember& member, const BoardPins& pins)
 }
 
 /// The one net that the group's pins belong to. Pins that are in no net have no say.
-int agreed_code(const ConnectedGroup& group, const BoardCopper& copper, const BoardPins& pins, const NewCodes& codes)
+int agreed_code(const ConnectedGroup& group, const BoardCopper& copper, const BoardPins& pins,
+                const NewCodes& codes)
 {
     int agreed = no_net;
     for (const int member : group.members) {
@@ -151,7 +152,8 @@ Result<ReconstructEnd> anf_reconstruct(Design& design, CheckProgress& progress)
 {
     progress.status("Setting up");
     if (const char* error = setup_error(design))
-        return Failure{std::string{"Fatal error during setup phase :- \n\n"} + error + "\n\nNo files changed."};
+        return Failure{std::string{"Fatal error during setup phase :- \n\n"} + error +
+                       "\n\nNo files changed."};
     const BoardPins pins{design};
     const NewCodes codes{design.nets};
     recode_routes(design.routes, pins, codes);

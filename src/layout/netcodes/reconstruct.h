@@ -1,4 +1,5 @@
-// Netcode reconstruction: numbers the nets afresh and gives each piece of copper the code of the pins that it joins.
+// Netcode reconstruction: numbers the nets afresh and gives each piece of copper the code of the pins that it
+// joins.
 #pragma once
 
 #include "database/design.h"
@@ -9,9 +10,9 @@ namespace tessel {
 
 enum class ReconstructEnd { complete, aborted };
 
-/// Rewrites the net codes of the wiring list, the artwork and the route list. Copper that joins pins of different
-/// nets, or no pin, is left without a code. Unless it ends `complete`, the design is half done and must be dropped.
-/// Fails when the design lacks parts, nets, an outline or artwork.
+/// Rewrites the net codes of the wiring list, the artwork and the route list. Copper that joins pins of
+/// different nets, or no pin, is left without a code. Unless it ends `complete`, the design is half done and
+/// must be dropped. Fails when the design lacks parts, nets, an outline or artwork.
 Result<ReconstructEnd> anf_reconstruct(Design& design, CheckProgress& progress);
 
 } // namespace tessel

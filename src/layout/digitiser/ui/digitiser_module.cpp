@@ -47,14 +47,18 @@ private:
         Form choices = sides.column();
         choices.choice("Type", settings.tracks, {"Signal Tracks", "Power Tracks", "Signal & Power Tracks"},
                        static_cast<int>(DigitiserTracks::signal));
-        auto& routing = choices.choice("Routing", settings.routing, {"Manual", "Auto"}, static_cast<int>(DigitiserRouting::manual));
+        auto& routing = choices.choice("Routing", settings.routing, {"Manual", "Auto"},
+                                       static_cast<int>(DigitiserRouting::manual));
         choices.choice("Scope", settings.scope, {"All Nets", "Remaining Nets", "One Named Net"},
                        static_cast<int>(DigitiserScope::all_nets));
         choices.choice("Power Track Bias", settings.power_bias, {"Unbiased", "Horizontal", "Vertical"});
 
-        const auto manual = [&routing] { return routing.value() == static_cast<int>(DigitiserRouting::manual); };
+        const auto manual = [&routing] {
+            return routing.value() == static_cast<int>(DigitiserRouting::manual);
+        };
         Form numbers = sides.column();
-        numbers.spin("Horiz. Layer", settings.horizontal_layer, top_layer, layer_count - 1).enabled_when(manual);
+        numbers.spin("Horiz. Layer", settings.horizontal_layer, top_layer, layer_count - 1)
+            .enabled_when(manual);
         numbers.spin("Vert. Layer", settings.vertical_layer, top_layer, layer_count - 1).enabled_when(manual);
         numbers.spin("Signal Width", parameters.signal_size_index, 0, size_index_count - 1);
         numbers.spin("Power Width", parameters.power_size_index, 0, size_index_count - 1);
@@ -107,7 +111,8 @@ private:
         }
         CCheckListDialog list{.caption = "Power Planes", .ok_text = "Create"};
         for (const int layer : candidates)
-            list.items.push_back(strprintf("Layer %2d  %s", layer, plane_name(design_.parameters, layer).c_str()));
+            list.items.push_back(
+                strprintf("Layer %2d  %s", layer, plane_name(design_.parameters, layer).c_str()));
         std::vector<int> layers;
         for (const int line : list.run().value_or(std::vector<int>{}))
             layers.push_back(candidates[line]);

@@ -44,8 +44,9 @@ public:
     {
         if (running())
             return;
-        if (!changes_made_ || confirm("Silk screen data was inserted into the Artwork\n\nShall I discard these changes ?",
-                                      "Silk Screen Generation Cancel"))
+        if (!changes_made_ ||
+            confirm("Silk screen data was inserted into the Artwork\n\nShall I discard these changes ?",
+                    "Silk Screen Generation Cancel"))
             LayoutRunDialog::reject();
     }
 
@@ -57,7 +58,8 @@ private:
             const std::size_t number = buttons_.size();
             buttons_.push_back(add_run_button(side, text, [this, number, content, flipped, &layer] {
                 if (commit())
-                    generate(*buttons_[number], {content, flipped, layer.value(), label_height_, label_size_index_});
+                    generate(*buttons_[number],
+                             {content, flipped, layer.value(), label_height_, label_size_index_});
             }));
         };
         add_button("Create Outlines", SilkContent::outlines);
