@@ -2,11 +2,11 @@
 
 #include "app/job_menu.h"
 #include "app/start_menu.h"
-#include "schematic/editor/ui/schematic_module.h"
 #include "layout/checks/ui/check_module.h"
 #include "layout/digitiser/ui/digitiser_module.h"
 #include "layout/netcodes/ui/netcode_module.h"
 #include "layout/silk/ui/silk_module.h"
+#include "schematic/editor/ui/schematic_module.h"
 
 namespace tessel {
 
@@ -14,9 +14,7 @@ ModuleTable app_modules()
 {
     // The start module must come first.
     static constexpr Module modules[] = {
-        {"tessel", start_menu_module},
-        {"util2", job_menu_module},
-        {"cir", cir},
+        {"tessel", start_menu_module}, {"util2", job_menu_module},    {"cir", cir},
         {"tessel", start_menu_module}, {"util2", job_menu_module},    {"digitise", digitise_module},
         {"maskgen", maskgen_module},   {"artcheck", artcheck_module}, {"anfgen", anfgen_module},
     };

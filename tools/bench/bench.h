@@ -42,6 +42,7 @@ Result<> save_job(const std::string& path);
 /// The words after the task's name; as many as its row allows.
 using Arguments = std::vector<std::string>;
 
+Result<Figures> check(const Arguments& arguments);
 Result<Figures> resave(const Arguments& arguments);
 
 } // namespace tessel::bench

@@ -22,6 +22,7 @@ struct Task {
 };
 
 constexpr Task tasks[] = {
+    {"check", "IN.t2 [CLEARANCE]", check},
     {"resave", "IN.t2 OUT.t2", resave},
 };
 

@@ -19,8 +19,6 @@
 namespace tessel {
 namespace {
 
-constexpr int least_clearance = 1;
-constexpr int greatest_clearance = 500;
 constexpr const char* clearance_range_text = "Value range is 0.001\" to 0.500\"";
 
 int remembered_clearance = 10;
@@ -35,7 +33,7 @@ public:
 
         Form tracer = form().group("Clearance Check && Connectivity Tracer").across();
         clearance_ = &tracer.length("Minimum Clearance", unbound(clearance)).check([](int value) {
-            return value < least_clearance || value > greatest_clearance ? clearance_range_text : "";
+            return chk_is_valid_clearance(value) ? "" : clearance_range_text;
         });
         tracer.note(job().metric ? "(in mm)" : "(in inches)");
         start_tracer_ = add_start(tracer, [this] { check_clearances(); });
