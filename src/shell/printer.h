@@ -1,6 +1,9 @@
 // The printer and its options, which all printing of one run shares.
 #pragma once
 
+#include "platform/result.h"
+
+class QPainter;
 class QPrinter;
 
 namespace tessel {
@@ -12,5 +15,8 @@ void ui_print_setup();
 
 /// Lets the user choose the printer, or a PDF file, for a print that follows. False when cancelled.
 bool ui_ask_to_print();
+
+/// Ends the painting, and fails unless all of it reached the printer or the file.
+Result<> ui_finish_print(QPainter& painter, const QPrinter& printer);
 
 } // namespace tessel

@@ -49,6 +49,16 @@ QStringList name_filters(const std::vector<FileFilter>& filters)
     return names;
 }
 
+/// Some versions of Qt give the filter back with its patterns, others without.
+int chosen_filter(const QFileDialog& dialog, const std::vector<FileFilter>& filters)
+{
+    const QString chosen = dialog.selectedNameFilter();
+    const auto found = std::ranges::find_if(filters, [&](const FileFilter& filter) {
+        return chosen == to_qt(filter.label) || chosen == name_filters({filter}).front();
+    });
+    return found == filters.end() ? 0 : static_cast<int>(found - filters.begin());
+}
+
 void set_start(QFileDialog& dialog, const FileRequest& request)
 {
     if (!request.folder_key.empty()) {
@@ -80,7 +90,7 @@ std::optional<ChosenFile> choose_file(const FileRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().empty())
         return std::nullopt;
     const ChosenFile chosen{path_from_qt(dialog.selectedFiles().front()),
-                            std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
+                            chosen_filter(dialog, request.filters)};
     if (!request.folder_key.empty())
         settings_set(session_section, request.folder_key,
                      request.kind == PathKind::folder ? chosen.path : path_folder(chosen.path));

@@ -38,8 +38,11 @@ QLabel* FormCells::place(std::string_view label, QWidget* widget, QWidget* field
     const int column = 2 * (placed_ % per_line_);
     ++placed_;
 
-    if (!label.empty())
+    if (!label.empty()) {
         field->setAccessibleName(spoken(to_qt(label)));
+        // Spare width goes to the fields, which keeps each next to its label.
+        grid_->setColumnStretch(labels_ == Labels::shown ? column + 1 : column, 1);
+    }
     if (labels_ == Labels::hidden) {
         grid_->addWidget(widget, line, column);
         return nullptr;

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,6 +27,18 @@ QWidget* new_area(QVBoxLayout* layout)
     return area;
 }
 
+/// So that typing replaces the value that is offered.
+void select_first_field(QWidget& dialog)
+{
+    QWidget* first = dialog.focusWidget();
+    for (QWidget* next = dialog.nextInFocusChain(); !first && next != &dialog;
+         next = next->nextInFocusChain())
+        if (next->isVisible() && next->isEnabled() && next->focusPolicy() & Qt::TabFocus)
+            first = next;
+    if (auto* edit = qobject_cast<QLineEdit*>(first))
+        edit->selectAll();
+}
+
 } // namespace
 
 FormDialog::FormDialog(std::string_view caption, DialogButtons buttons)
@@ -42,6 +55,8 @@ FormDialog::FormDialog(std::string_view caption, DialogButtons buttons)
     status_->setAccessibleName("Status");
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
+    constexpr int title_bar_buttons_width = 100;
+    status_->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + title_bar_buttons_width);
     layout_->addWidget(status_);
 
     ok_ = button_box_->addButton(buttons == DialogButtons::close ? "Close" : "OK",
@@ -162,6 +177,8 @@ void FormDialog::setVisible(bool visible)
         model_.refresh();
     }
     QDialog::setVisible(visible);
+    if (visible)
+        select_first_field(*this);
 }
 
 void FormDialog::keyPressEvent(QKeyEvent* event)

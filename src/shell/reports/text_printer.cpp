@@ -8,7 +8,6 @@
 
 #include <QFontDatabase>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
@@ -60,9 +59,7 @@ bool ui_print_text(std::string_view title, const PagedText& paged_text)
     constexpr size_t longest_title = 49;
     QPrinter& printer = ui_printer();
     printer.setDocName(to_qt(title.substr(0, longest_title)));
-    QPrintDialog dialog(&printer, dialog_parent());
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!ui_ask_to_print())
         return false;
 
     const QFont font = font_for(paged_text(INT_MAX), printer);
@@ -91,9 +88,7 @@ Result<> print_text_on(QPrinter& printer, std::string_view text)
         for (const std::string& line : page)
             painter.drawText(QPointF(left, row++ * metrics.height() + metrics.ascent()), to_qt(line));
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return Failure{"Printing failed"};
-    return {};
+    return ui_finish_print(painter, printer);
 }
 
 QFont fixed_pitch_font()

@@ -41,6 +41,15 @@ TEST(ComboPick, TakesATypedNameAsItIsThoughAnItemBeginsWithIt)
     }
 }
 
+TEST(Question, TypingReplacesTheOfferedAnswer)
+{
+    AppDriver app;
+    std::optional<std::string> answer;
+    app.run([&] { answer = CQuestionDialog{.caption = "Copy", .text = "OLD", .upper_case = true}.run(); });
+    app.type("new\n");
+    EXPECT_EQ(answer, "NEW");
+}
+
 TEST(FileChooser, ListsCapitalNamesAndComesBackToTheLastFolder)
 {
     AppDriver app;

@@ -7,12 +7,15 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QTest>
 
 namespace tessel {
 namespace {
 
-TEST(ReportWindow, OutlivesItsDialogButDoesNotKeepTheProgramAlive)
+TEST(ReportWindow, WorksOverItsDialogAndOutlivesItButNotTheProgram)
 {
     AppDriver app;
     app.run([] {
@@ -21,6 +24,14 @@ TEST(ReportWindow, OutlivesItsDialogButDoesNotKeepTheProgramAlive)
         dialog.run();
     });
     app.press("Start");
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        // Through the window system, which keeps clicks from a window that a dialog blocks.
+        if (const auto* text = window->findChild<QPlainTextEdit*>()) {
+            QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                               text->mapTo(window, QPoint{10, 10}));
+            EXPECT_EQ(text->textCursor().selectedText().toStdString(), "No");
+        }
+    }
     app.press("Cancel");
     EXPECT_EQ(app.report("Findings"), "No errors\n");
     app.close_window();
@@ -43,6 +54,10 @@ TEST(TextPrinter, FailsWhenTheOutputCannotBeWritten)
     AppDriver app;
     QPrinter printer;
     printer.setOutputFileName(QString::fromStdString(app.home().path("absent/report.pdf")));
+    EXPECT_FALSE(print_text_on(printer, "text"));
+
+    printer.setOutputFileName(QString::fromStdString(app.home().path("report.pdf")));
+    const FullDisk nearly_full{100};
     EXPECT_FALSE(print_text_on(printer, "text"));
 }
 
