@@ -230,6 +230,21 @@ TEST_F(SchematicEditor, ARegionIsTurnedAndItsMacroPastesIntoANewJob)
     EXPECT_THAT(job().devices, ElementsAre(sample_resistor()));
 }
 
+TEST_F(SchematicEditor, ANoteIsCheckedInWhileItsMenuIsStillInUse)
+{
+    app.menu("Circuit/Edit");
+    app.menu("Non Electrical/Text Height");
+    reply("0.2");
+    reply("Rev A");
+    app.click({3000, 3000});
+    app.menu("Non Electrical/Rotate Text");
+    app.click({3000, 3000});
+    app.menu("File/Save As");
+    app.choose_file(app.home().path("note.t2"));
+    EXPECT_THAT(job().circuit.value().page_graphics(1),
+                ElementsAre(marked_new(make_text(0, {3000, 3000}, 200, 1, "Rev A"))));
+}
+
 TEST_F(SchematicEditor, SetupChangesSheetsAndSizesOnlyOnOk)
 {
     app.menu("Circuit/Edit");

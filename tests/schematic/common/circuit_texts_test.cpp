@@ -1,4 +1,5 @@
 #include "schematic/common/circuit_texts.h"
+#include "schematic/common/symbol_geometry.h"
 #include "support/circuit_fixtures.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +30,15 @@ TEST(CircuitTexts, OnlyPlacedTextsOfPlacedTerminalsShow)
     EXPECT_THAT(cir_symbol_texts(symbol, gate),
                 ElementsAre(CentredText{"A", {800, 1100}, 60}, CentredText{"4", {700, 1150}, 60},
                             CentredText{"IC12", {1050, 1300}, 60}));
+}
+
+TEST(CircuitTexts, AFreeTextTakesThePlacementOfItsSymbolsTurn)
+{
+    const TextPlacements placements{{{{10, 0}, 60, 0, true}, {{20, 0}, 60, 0, true}, {}, {}}};
+    const DeviceRecord device{.graphics{make_part_label(0, placements, "&")}};
+    const Item label = cir_symbol_graphics({.position{1000, 2000}, .orientation = 1}, device).front();
+    EXPECT_FALSE(label.placements[0].flag);
+    EXPECT_EQ(label.placements[1], (TextPlacement{{1020, 2000}, 60, 0, true}));
 }
 
 } // namespace

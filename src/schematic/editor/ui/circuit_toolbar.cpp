@@ -38,6 +38,7 @@ CCircuitToolbar::CCircuitToolbar() : ControlBar("Circuit")
     line.button(">", [this] { turn_page(1); })->setFixedWidth(narrow_width);
     value_ = &line.text("Value", unbound(std::string{}), max_symbol_value_length);
     symbol_ = line.readout("Symbol");
+    symbol_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     symbol_->setFixedWidth(max_device_name_length * letter_width);
     signal_name_ = &line.text("SigName", unbound(std::string{}), max_signal_name_length);
     line.check("WireLock", wire_lock).on_change([] {
