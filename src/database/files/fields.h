@@ -59,4 +59,13 @@ auto read_records(ByteCursor& in, int count, std::size_t min_record_size, Read r
     return records;
 }
 
+/// What a reader returns once it is done.
+template <class Content>
+Result<Content> unless_failed(const ByteCursor& in, Content content)
+{
+    if (in.failed())
+        return in.status().failure();
+    return content;
+}
+
 } // namespace tessel

@@ -10,7 +10,6 @@ namespace tessel {
 namespace {
 
 constexpr int end_of_list = 255;
-constexpr int placement_height_bits = 0x7FFF;
 constexpr size_t point_size = 8;
 
 void write_body(BlockWriter& out, const Item& item)
@@ -124,7 +123,7 @@ void write_text_placements(BlockWriter& out, const TextPlacements& placements)
 {
     for (const TextPlacement& placement : placements) {
         write_short_point(out, placement.position);
-        out.put_i16(placement.height & placement_height_bits);
+        out.put_i16(placement.height & max_placement_height);
         out.put_i16(placement.rotation);
         out.put_i16(placement.flag);
     }
@@ -134,7 +133,7 @@ TextPlacements read_text_placements(ByteCursor& in)
 {
     TextPlacements placements;
     for (TextPlacement& placement : placements)
-        placement = {read_short_point(in), in.get_i16() & placement_height_bits, in.get_i16(),
+        placement = {read_short_point(in), in.get_i16() & max_placement_height, in.get_i16(),
                      bit(in.get_i16(), 0)};
     return placements;
 }

@@ -9,6 +9,9 @@
 
 namespace tessel {
 
+/// The height of a text placement is stored in 15 bits.
+constexpr int max_placement_height = 0x7FFF;
+
 enum class StoredFlags {
     apply,  // Items keep their flags and net codes.
     ignore, // Items come back as if entered by hand.

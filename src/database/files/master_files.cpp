@@ -2,6 +2,7 @@
 
 #include "database/files/block_header.h"
 #include "database/files/data_set_codecs.h"
+#include "database/files/fields.h"
 #include "database/predecessor/readers.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -33,15 +34,12 @@ constexpr MasterForm devices_form{"tessel2flatlib  ", DataSet::devices, "Master 
                                   "write the device library\nfile", "writing of the device library"};
 
 template <class Content, class ReadPredecessor>
-Result<Content> load(const MasterForm& form, const std::string& path, Content (*read_block)(ByteCursor&),
-                     ReadPredecessor read_predecessor)
+Result<Content> decode(const MasterForm& form, std::string_view bytes, Content (*read_block)(ByteCursor&),
+                       ReadPredecessor read_predecessor)
 {
-    const Result<std::string> bytes = read_file(path);
-    if (!bytes)
-        return bytes.failure();
-    ByteCursor in{*bytes};
+    ByteCursor in{bytes};
     if (in.get_bytes(std::ssize(form.magic)) != form.magic)
-        return in.failed() ? Result<Content>{in.status().failure()} : read_predecessor(*bytes);
+        return in.failed() ? Result<Content>{in.status().failure()} : read_predecessor(bytes);
 
     in.set_version(in.get_i32());
     const DesignFileBlockHeader header = read_block_header(in);
@@ -50,9 +48,15 @@ Result<Content> load(const MasterForm& form, const std::string& path, Content (*
     ByteCursor body = in.get_cursor(header.length);
     Content content = read_block(body);
     in.include_failure_of(body);
-    if (in.failed())
-        return in.status().failure();
-    return content;
+    return unless_failed(in, std::move(content));
+}
+
+template <class Content, class ReadPredecessor>
+Result<Content> load(const MasterForm& form, const std::string& path, Content (*read_block)(ByteCursor&),
+                     ReadPredecessor read_predecessor)
+{
+    const Result<std::string> bytes = read_file(path);
+    return bytes ? decode(form, *bytes, read_block, read_predecessor) : bytes.failure();
 }
 
 bool may_overwrite(const MasterForm& form, const std::string& path, const AskUser& ask)
@@ -91,6 +95,11 @@ std::string volume_name(int volume)
 }
 
 } // namespace
+
+Result<JobParameters> decode_master_parameters(std::string_view bytes)
+{
+    return decode(parameters_form, bytes, par_read_block, predecessor::read_parameters);
+}
 
 Result<JobParameters> par_load(const std::string& path)
 {

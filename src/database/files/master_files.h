@@ -16,6 +16,7 @@ namespace tessel {
 /// The reason of a save that the user declined, which needs no further message.
 inline constexpr std::string_view save_declined_reason = "The file was not overwritten";
 
+Result<JobParameters> decode_master_parameters(std::string_view bytes);
 Result<JobParameters> par_load(const std::string& path);
 Result<> par_save(const JobParameters& parameters, const std::string& path, const AskUser& ask = {});
 
