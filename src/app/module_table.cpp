@@ -6,6 +6,7 @@
 #include "layout/digitiser/ui/digitiser_module.h"
 #include "layout/netcodes/ui/netcode_module.h"
 #include "layout/silk/ui/silk_module.h"
+#include "layout/profile/ui/profile_editor.h"
 #include "schematic/editor/ui/schematic_module.h"
 
 namespace tessel {
@@ -17,6 +18,10 @@ ModuleTable app_modules()
         {"tessel", start_menu_module}, {"util2", job_menu_module},    {"cir", cir},
         {"tessel", start_menu_module}, {"util2", job_menu_module},    {"digitise", digitise_module},
         {"maskgen", maskgen_module},   {"artcheck", artcheck_module}, {"anfgen", anfgen_module},
+        {"tessel", start_menu_module},
+        {"util2", job_menu_module},
+        {"profed", profed},
+        {"cir", cir},
     };
     return modules;
 }

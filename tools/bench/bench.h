@@ -44,5 +44,6 @@ using Arguments = std::vector<std::string>;
 
 Result<Figures> check(const Arguments& arguments);
 Result<Figures> resave(const Arguments& arguments);
+Result<Figures> redraw(const Arguments& arguments);
 
 } // namespace tessel::bench

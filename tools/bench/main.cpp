@@ -24,6 +24,7 @@ struct Task {
 constexpr Task tasks[] = {
     {"check", "IN.t2 [CLEARANCE]", check},
     {"resave", "IN.t2 OUT.t2", resave},
+    {"redraw", "IN.t2 OUT.png", redraw},
 };
 
 bool accepts(const Task& task, const Arguments& arguments)

@@ -1,0 +1,11 @@
+// The board profile editor: the board's outline, its keep-out areas and the rout path.
+#pragma once
+
+#include <string_view>
+
+namespace tessel {
+
+/// The module "profed". Closing it always keeps the profile.
+void profed(std::string_view argument);
+
+} // namespace tessel
