@@ -59,6 +59,22 @@ fs::path link_target(fs::path path)
     return path;
 }
 
+fs::path folder_of(const fs::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+/// A rename would pass over a file's protection, and the superuser's rights over anything's.
+Result<> check_unprotected(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || ::access(path.c_str(), W_OK) != 0)
+        return system_failure();
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return system_failure(EACCES);
+    return {};
+}
+
 mode_t new_file_mode()
 {
     const mode_t mask = ::umask(0);
@@ -68,7 +84,9 @@ mode_t new_file_mode()
 
 Result<> replace_file(const fs::path& target, std::string_view bytes, mode_t mode)
 {
-    std::string temporary = target.parent_path() / ".tessel-XXXXXX";
+    if (auto unprotected = check_unprotected(folder_of(target)); !unprotected)
+        return unprotected;
+    std::string temporary = folder_of(target) / ".tessel-XXXXXX";
     const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0)
         return system_failure();
@@ -118,12 +136,19 @@ Result<> write_file(const std::string& path, std::string_view bytes)
         return errno == ENOENT ? replace_file(link_target(path), bytes, new_file_mode()) : system_failure();
     if (!S_ISREG(existing.st_mode))
         return write_in_place(path, bytes);
-
-    // A rename would pass over the protection, and so would the superuser's rights.
-    const bool protected_from_all = (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    if (protected_from_all || ::access(path.c_str(), W_OK) != 0)
-        return system_failure(protected_from_all ? EACCES : errno);
+    if (auto unprotected = check_unprotected(path); !unprotected)
+        return unprotected;
     return replace_file(link_target(path), bytes, existing.st_mode & ALLPERMS);
+}
+
+bool can_create_file(const std::string& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status) && (fs::is_directory(status) || !check_unprotected(path)))
+        return false;
+    const fs::path folder = folder_of(link_target(path));
+    return fs::is_other(status) || (folder_exists(folder) && check_unprotected(folder));
 }
 
 Result<> remove_file(const std::string& path)

@@ -18,6 +18,9 @@ Result<std::string> read_file(const std::string& path);
 /// file's mode and fails on a write-protected file. A device or a pipe is written directly.
 Result<> write_file(const std::string& path, std::string_view bytes);
 
+/// Whether `write_file` could get as far as writing, for callers that word the two failures differently.
+bool can_create_file(const std::string& path);
+
 Result<> remove_file(const std::string& path);
 Result<> make_folders(const std::string& path);
 bool file_exists(const std::string& path);
