@@ -11,7 +11,7 @@ namespace tessel {
 /// What an aperture is needed for; the order is that of the columns in the report.
 enum class ApertureUse { round_pad, square_pad, track, round_finger, square_finger, antipad, heat_relief };
 
-constexpr std::array aperture_uses{
+inline constexpr std::array aperture_uses{
     ApertureUse::round_pad,     ApertureUse::square_pad, ApertureUse::track,      ApertureUse::round_finger,
     ApertureUse::square_finger, ApertureUse::antipad,    ApertureUse::heat_relief};
 

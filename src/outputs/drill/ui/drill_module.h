@@ -1,0 +1,10 @@
+// File/Outputs/Drill Data Production.
+#pragma once
+
+#include <string_view>
+
+namespace tessel {
+
+void drill_module(std::string_view argument);
+
+} // namespace tessel

@@ -1,0 +1,10 @@
+// File/Outputs/Gerber Photoplot.
+#pragma once
+
+#include <string_view>
+
+namespace tessel {
+
+void photoplot_module(std::string_view argument);
+
+} // namespace tessel
