@@ -7,6 +7,8 @@
 #include "layout/netcodes/ui/netcode_module.h"
 #include "layout/silk/ui/silk_module.h"
 #include "layout/profile/ui/profile_editor.h"
+#include "outputs/drill/ui/drill_module.h"
+#include "outputs/photoplot/ui/photoplot_module.h"
 #include "schematic/editor/ui/schematic_module.h"
 
 namespace tessel {
@@ -21,6 +23,8 @@ ModuleTable app_modules()
         {"tessel", start_menu_module},
         {"util2", job_menu_module},
         {"profed", profed},
+        {"driltape", drill_module},
+        {"phoplot", photoplot_module},
         {"cir", cir},
     };
     return modules;

@@ -45,5 +45,6 @@ using Arguments = std::vector<std::string>;
 Result<Figures> check(const Arguments& arguments);
 Result<Figures> resave(const Arguments& arguments);
 Result<Figures> redraw(const Arguments& arguments);
+Result<Figures> plot(const Arguments& arguments);
 
 } // namespace tessel::bench

@@ -25,6 +25,7 @@ constexpr Task tasks[] = {
     {"check", "IN.t2 [CLEARANCE]", check},
     {"resave", "IN.t2 OUT.t2", resave},
     {"redraw", "IN.t2 OUT.png", redraw},
+    {"plot", "IN.t2 FOLDER", plot},
 };
 
 bool accepts(const Task& task, const Arguments& arguments)

@@ -17,6 +17,7 @@ struct ShippedFile {
 constexpr ShippedFile shipped_files[] = {
     {"masters/vfont.txt", "Data/vfont.vff", make_vector_font},
     {"masters/parameters.txt", "Wint2Masters/master.spc", make_master_parameters},
+    {"masters/parameters.txt", "Data/dcodes.txt", make_photoplot_settings},
     {"masters/outlines.txt", "Wint2Masters/master.olb", make_master_outlines},
 };
 

@@ -1,6 +1,7 @@
 #include "database/files/master_files.h"
 #include "make_data/makers.h"
 #include "make_data/source_lines.h"
+#include "outputs/photoplot/aperture_table.h"
 
 #include <algorithm>
 
@@ -45,9 +46,7 @@ bool read_line(JobParameters& parameters, std::string_view keyword, SourceWords 
     return keyword == "prefix" && read_prefix(parameters.prefixes, words);
 }
 
-} // namespace
-
-Result<std::string> make_master_parameters(std::string_view source)
+Result<JobParameters> read_parameters(std::string_view source)
 {
     JobParameters parameters = par_builtin_defaults(par_defaults());
     parameters.grid_mode = GridMode::inch_autopitch;
@@ -56,7 +55,29 @@ Result<std::string> make_master_parameters(std::string_view source)
     });
     if (!read)
         return read.failure();
-    return bytes_saved_by([&](const std::string& path) { return par_save(parameters, path); });
+    return parameters;
+}
+
+} // namespace
+
+Result<std::string> make_master_parameters(std::string_view source)
+{
+    const auto parameters = read_parameters(source);
+    if (!parameters)
+        return parameters.failure();
+    return bytes_saved_by([&](const std::string& path) { return par_save(*parameters, path); });
+}
+
+Result<std::string> make_photoplot_settings(std::string_view source)
+{
+    constexpr int32_t solder_mask_swell = 10;
+    const auto parameters = read_parameters(source);
+    if (!parameters)
+        return parameters.failure();
+    const auto settings = photo_settings_for_sizes(*parameters, solder_mask_swell);
+    if (!settings)
+        return settings.failure();
+    return photo_write_settings(*settings);
 }
 
 } // namespace tessel

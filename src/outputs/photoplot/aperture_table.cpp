@@ -35,7 +35,8 @@ Result<> provide(Photoplot& plot, Need need)
     if (photo_find_aperture(plot, need.use, need.size))
         return {};
     PhotoplotSettings& settings = plot.settings;
-    Apertures& apertures = needs_square_aperture(need.use) ? settings.square_apertures : settings.round_apertures;
+    Apertures& apertures =
+        needs_square_aperture(need.use) ? settings.square_apertures : settings.round_apertures;
     const auto free = std::ranges::find(apertures, 0, &Aperture::size);
     if (free == apertures.end())
         return Failure{strprintf("No aperture is left for a size of %d thou", need.size)};
@@ -45,7 +46,8 @@ Result<> provide(Photoplot& plot, Need need)
 
 void sort_and_number(Apertures& apertures, int32_t first_dcode)
 {
-    std::ranges::sort(apertures.begin(), std::ranges::find(apertures, 0, &Aperture::size), {}, &Aperture::size);
+    std::ranges::sort(apertures.begin(), std::ranges::find(apertures, 0, &Aperture::size), {},
+                      &Aperture::size);
     for (Aperture& aperture : apertures)
         aperture.dcode = first_dcode++;
 }
@@ -71,8 +73,8 @@ Result<PhotoplotSettings> photo_settings_for_sizes(const JobParameters& paramete
     sort_and_number(settings.round_apertures, lowest_dcode);
     sort_and_number(settings.square_apertures, lowest_dcode + apertures_per_shape);
     settings.target_dcode = std::ranges::min(settings.round_apertures, {}, [](Aperture aperture) {
-        return std::abs(aperture.size - target_size);
-    }).dcode;
+                                return std::abs(aperture.size - target_size);
+                            }).dcode;
     return settings;
 }
 

@@ -34,7 +34,8 @@ bool save_plot_file(const std::string& path, std::string_view bytes, const PlotC
         show_error("Error writing to output file", captions.aborted);
         return false;
     }
-    show_message(strprintf("File write complete\n\n%zu bytes written\n", bytes.size()), captions.saved, MessageIcon::information);
+    show_message(strprintf("File write complete\n\n%zu bytes written\n", bytes.size()), captions.saved,
+                 MessageIcon::information);
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "database/job.h"
 #include "database/units.h"
+#include "graphics/drawing.h"
 #include "graphics/input.h"
-#include "graphics/screen.h"
 #include "outputs/common/ui/output_files.h"
 #include "outputs/drill/drill_data.h"
 #include "outputs/drill/rout_data.h"
@@ -34,7 +34,9 @@ public:
             commit();
             show_tools();
         };
-        form().choice("Data Format", job_parameters().drill_format, {"Excellon", "Sieb & Meyer"}).on_change(changed);
+        form()
+            .choice("Data Format", job_parameters().drill_format, {"Excellon", "Sieb & Meyer"})
+            .on_change(changed);
         form().choice("Units", job_parameters().drill_metric, {"Inches", "Metric (mm)"}).on_change(changed);
         area_ = form().readout("Drilling area");
         tools_ = &form().list("Tools", {"Tool", "Drill Size", "Number of Holes"});
@@ -53,7 +55,8 @@ private:
                 save_output_text(*path, tool_information(), "Cannot create toolinfo file");
         });
         file->addSeparator();
-        file->addAction("&Print Tool Information", this, [] { ui_print_text("Drilltape Tool Data", tool_information()); });
+        file->addAction("&Print Tool Information", this,
+                        [] { ui_print_text("Drilltape Tool Data", tool_information()); });
         file->addSeparator();
         file->addAction("&Close", this, [this] { reject(); });
     }
@@ -64,7 +67,8 @@ private:
     void show_tools()
     {
         const Box extent = drill_extent(job());
-        area_->setText(to_qt(strprintf("X %s  *  Y %s", length(extent.width()).c_str(), length(extent.height()).c_str())));
+        area_->setText(to_qt(
+            strprintf("X %s  *  Y %s", length(extent.width()).c_str(), length(extent.height()).c_str())));
         std::vector<std::string> lines;
         for (int number = 1; const DrillCount& tool : drill_tool_table(job()))
             lines.push_back(strprintf("T%-2d\t%s\t%5d", number++, length(tool.diameter).c_str(), tool.count));

@@ -2,7 +2,7 @@
 
 #include "database/job.h"
 #include "database/units.h"
-#include "graphics/screen.h"
+#include "graphics/drawing.h"
 #include "outputs/common/ui/output_files.h"
 #include "outputs/photoplot/gerber_writer.h"
 #include "platform/text.h"
@@ -116,7 +116,8 @@ void CPhotoplotDlg::photo_update_targets()
     const bool metric = fields().metric();
     std::vector<std::string> lines;
     for (int number = 1; const Point target : photo_targets(photo_target_frame(design_, shown)))
-        lines.push_back(strprintf("%d\t%s\t", number++, units_format(target.x, metric).c_str()) + units_format(target.y, metric));
+        lines.push_back(strprintf("%d\t%s\t", number++, units_format(target.x, metric).c_str()) +
+                        units_format(target.y, metric));
     target_list_->set_lines(lines);
 }
 

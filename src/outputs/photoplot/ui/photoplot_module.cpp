@@ -26,7 +26,8 @@ void photoplot_module(std::string_view)
     if (settings_path) {
         const auto written = write_file(*settings_path, photo_write_settings(plot.settings));
         if (!written && plot.settings != as_read)
-            show_error("The photoplot settings were not saved\n\n" + *settings_path + "\n" + written.reason());
+            show_error("The photoplot settings were not saved\n\n" + *settings_path + "\n" +
+                       written.reason());
     }
     mod_return_to_job_menu();
 }
