@@ -17,9 +17,15 @@ ModuleTable app_modules()
 {
     // The start module must come first.
     static constexpr Module modules[] = {
-        {"tessel", start_menu_module}, {"util2", job_menu_module},    {"cir", cir},
-        {"tessel", start_menu_module}, {"util2", job_menu_module},    {"digitise", digitise_module},
-        {"maskgen", maskgen_module},   {"artcheck", artcheck_module}, {"anfgen", anfgen_module},
+        {"tessel", start_menu_module},
+        {"util2", job_menu_module},
+        {"cir", cir},
+        {"tessel", start_menu_module},
+        {"util2", job_menu_module},
+        {"digitise", digitise_module},
+        {"maskgen", maskgen_module},
+        {"artcheck", artcheck_module},
+        {"anfgen", anfgen_module},
         {"tessel", start_menu_module},
         {"util2", job_menu_module},
         {"profed", profed},

@@ -78,9 +78,9 @@ private:
     void drill_write_data()
     {
         set_status("");
-        const auto data = drill_emit(job());
-        if (!data)
-            return show_error(data.reason(), "Drill data error");
+        const auto program = drill_emit(job());
+        if (!program)
+            return show_error(program.reason(), "Drill data error");
         const auto path = choose_output_file("Save Drill Data As");
         if (!path)
             return;
@@ -88,7 +88,7 @@ private:
         setEnabled(false);
         vdu_delay(status_pause_tenths);
         setEnabled(true);
-        set_status(write_file(*path, *data) ? "Drill data generation complete" : write_error);
+        set_status(write_file(*path, *program) ? "Drill data generation complete" : write_error);
     }
 
     void rout_write_data()
@@ -99,11 +99,11 @@ private:
             graf_bell();
             return set_status(polygon.reason());
         }
-        const auto data = rout_emit(*polygon, job_parameters());
-        if (!data)
-            return set_status(data.reason());
+        const auto program = rout_emit(*polygon, job_parameters());
+        if (!program)
+            return set_status(program.reason());
         const auto path = choose_output_file("Save Rout Data As");
-        set_status(path && write_file(*path, *data) ? "Rout data generation complete." : write_error);
+        set_status(path && write_file(*path, *program) ? "Rout data generation complete." : write_error);
     }
 
     QLabel* area_;
