@@ -158,7 +158,7 @@ Generation parameters_generation(std::string_view bytes)
 
 Result<JobParameters> read_parameters(std::string_view bytes)
 {
-    // Early files of the newer generation lack the last fields, which then count as zero.
+    // Fields behind the end of a short file count as zero.
     std::string image{bytes.substr(0, newer_file_size)};
     image.resize(newer_file_size);
     ByteCursor in{image};
