@@ -41,11 +41,11 @@ TEST(ItemEdit, SplittingAnArcSharesItsBulge)
 TEST(ItemEdit, CornersBecomeDiagonalWhereThereIsRoom)
 {
     const std::pair<Points, Point> cases[] = {
-        {{{0, 0}, {30, 100}, {500, 100}}, {100, 100}},  // The oblique leg gives way,
-        {{{500, 100}, {30, 100}, {0, 0}}, {100, 100}},  // from either end.
-        {{{0, 0}, {30, 100}, {90, 100}}, {0, 100}},     // No room: a right angle.
-        {{{0, 0}, {0, -500}, {100, -500}}, {0, -400}},  // Of two upright legs, the shorter.
-        {{{0, 0}, {30, 100}, {90, 200}}, {30, 100}},    // Two oblique legs stay.
+        {{{0, 0}, {30, 100}, {500, 100}}, {100, 100}}, // The oblique leg gives way,
+        {{{500, 100}, {30, 100}, {0, 0}}, {100, 100}}, // from either end.
+        {{{0, 0}, {30, 100}, {90, 100}}, {0, 100}},    // No room: a right angle.
+        {{{0, 0}, {0, -500}, {100, -500}}, {0, -400}}, // Of two upright legs, the shorter.
+        {{{0, 0}, {30, 100}, {90, 200}}, {30, 100}},   // Two oblique legs stay.
     };
     for (const auto& [points, corner] : cases) {
         Item track = make_track(4, points);
@@ -58,7 +58,8 @@ TEST(ItemEdit, NearlyDiagonalNeighboursAreStraightened)
 {
     Item track = make_arc_track(4, {{-500, -30}, {-100, -30}, {0, 0}, {100, 90}, {100, 500}}, {0, 7, -7});
     item_fix_45_neighbours(track, 2);
-    EXPECT_EQ(track, make_arc_track(4, {{-500, -30}, {-100, -30}, {0, 0}, {100, 100}, {100, 500}}, {0, 7, -29}));
+    EXPECT_EQ(track,
+              make_arc_track(4, {{-500, -30}, {-100, -30}, {0, 0}, {100, 100}, {100, 500}}, {0, 7, -29}));
 }
 
 } // namespace

@@ -16,7 +16,13 @@ protected:
     Job()
     {
         blk_reset();
-        BoardBuilder{}.profile({0, 0}, {900, 900}).part("R1", "AXIAL", {100, 100}).net("A", {"R1.1", "R1.2"}).pads().connections().open();
+        BoardBuilder{}
+            .profile({0, 0}, {900, 900})
+            .part("R1", "AXIAL", {100, 100})
+            .net("A", {"R1.1", "R1.2"})
+            .pads()
+            .connections()
+            .open();
     }
 
     ScratchFolder folder;
@@ -166,7 +172,8 @@ TEST(Parameters, TheLastRecordServesWhatNoOtherDoes)
     EXPECT_EQ(router.pass_settings(RouterStep::signal_cost, 0).max_route_cost, 70);
     EXPECT_EQ(router.pass_settings(RouterStep::signal_cost, 7).max_route_cost, 200);
 
-    const HeatReliefTable table{{{.track_width = 1, .min_drill = 10, .max_drill = 20}, {}, {}, {}, {.track_width = 5}}};
+    const HeatReliefTable table{
+        {{.track_width = 1, .min_drill = 10, .max_drill = 20}, {}, {}, {}, {.track_width = 5}}};
     EXPECT_EQ(heat_relief_for_drill(table, 20).track_width, 1);
     EXPECT_EQ(heat_relief_for_drill(table, 21).track_width, 5);
 }

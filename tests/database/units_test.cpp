@@ -15,16 +15,19 @@ struct Length {
 
 TEST(Units, Format)
 {
-    const Length cases[] = {{1500, false, "  1.500"}, {-1500, false, " -1.500"}, {0, false, "  0.000"}, {-100000, false, "-100.000"},
-                            {1000, true, "  25,40"},  {1, true, "   0,05"},      {-1000, true, " -25,40"}};
+    const Length cases[] = {{1500, false, "  1.500"},     {-1500, false, " -1.500"}, {0, false, "  0.000"},
+                            {-100000, false, "-100.000"}, {1000, true, "  25,40"},   {1, true, "   0,05"},
+                            {-1000, true, " -25,40"}};
     for (const Length& length : cases)
         EXPECT_EQ(units_format(length.thou, length.metric), length.text);
 }
 
 TEST(Units, Parse)
 {
-    const Length cases[] = {{1500, false, " 1.5"}, {-25, false, "-.0259"}, {12000, false, "123.5"}, {1000, false, "+1,5"}, {1005, false, "1.005x"},
-                            {1000, false, "1.x5"}, {0, false, "  "},       {1000, true, "25,4"},    {39, true, "1"},       {-2, true, "-0.05"}};
+    const Length cases[] = {{1500, false, " 1.5"}, {-25, false, "-.0259"},  {12000, false, "123.5"},
+                            {1000, false, "+1,5"}, {1005, false, "1.005x"}, {1000, false, "1.x5"},
+                            {0, false, "  "},      {1000, true, "25,4"},    {39, true, "1"},
+                            {-2, true, "-0.05"}};
     for (const Length& length : cases)
         EXPECT_EQ(units_parse(length.text, length.metric), length.thou) << length.text;
 }

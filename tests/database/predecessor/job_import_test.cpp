@@ -27,7 +27,9 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Both, PredecessorJob, Values(Generation::older, Generation::newer),
-                         [](const auto& generation) { return generation.param == Generation::older ? "older" : "newer"; });
+                         [](const auto& generation) {
+                             return generation.param == Generation::older ? "older" : "newer";
+                         });
 
 TEST_P(PredecessorJob, IsListedByItsIndexAndOpensAsChanged)
 {
@@ -62,15 +64,22 @@ TEST_P(PredecessorJob, Parameters)
 
 TEST_P(PredecessorJob, ListsAndOutlines)
 {
-    EXPECT_THAT(job().parts, ElementsAre(PartRecord{{2, 1}, "RES 10K", "AXIAL", older() ? "" : "STOCK-001", {2000, 2000}, 0, !older(), true},
-                                         PartRecord{{2, 200}, "RES 10K", "AXIAL", "", {0, 2000}, 5, !older(), false}));
+    EXPECT_THAT(
+        job().parts,
+        ElementsAre(
+            PartRecord{
+                {2, 1}, "RES 10K", "AXIAL", older() ? "" : "STOCK-001", {2000, 2000}, 0, !older(), true},
+            PartRecord{{2, 200}, "RES 10K", "AXIAL", "", {0, 2000}, 5, !older(), false}));
     EXPECT_EQ(job().parts[0].gate_group, older() ? 0 : 9);
-    EXPECT_THAT(job().nets, ElementsAre(NetRecord{1, older() ? 1 : 17, {{{2, 1}, 2}, {{2, 200}, 1}}}, NetRecord{248, older() ? 2 : 18, {{{2, 1}, 1}}}));
+    EXPECT_THAT(job().nets, ElementsAre(NetRecord{1, older() ? 1 : 17, {{{2, 1}, 2}, {{2, 200}, 1}}},
+                                        NetRecord{248, older() ? 2 : 18, {{{2, 1}, 1}}}));
     EXPECT_THAT(job().names, ElementsAre("CLK"));
-    EXPECT_THAT(job().outlines, ElementsAre(OutlineRecord{"AXIAL",
-                                                          {{0, {ItemKind::round_pad, 3}, {0, 0}}, {1, {ItemKind::round_finger_vertical, 3}, {400, -10}}},
-                                                          {marked_new(make_track(1, {{0, 50}, {400, 50}}))}},
-                                            OutlineRecord{"BARE"}));
+    EXPECT_THAT(job().outlines,
+                ElementsAre(OutlineRecord{"AXIAL",
+                                          {{0, {ItemKind::round_pad, 3}, {0, 0}},
+                                           {1, {ItemKind::round_finger_vertical, 3}, {400, -10}}},
+                                          {marked_new(make_track(1, {{0, 50}, {400, 50}}))}},
+                            OutlineRecord{"BARE"}));
 }
 
 TEST_P(PredecessorJob, Board)
@@ -85,23 +94,31 @@ TEST_P(PredecessorJob, Board)
         pads.header() = {.kind = ItemKind::round_pad, .size_index = 3, .net_code = 18, .fixed = true};
         track.header() = {.size_index = 4, .net_code = 17, .not_routed = true};
         EXPECT_THAT(job().profile, ElementsAre(marked_new(make_track(0, edge))));
-        EXPECT_THAT(job().layers[2], ElementsAre(marked_new(make_text(2, {1500, 1500}, 100, 1, "TOP")), marked_new(make_circle(1, {1500, 2500}, 100)),
-                                                 marked_new(make_fill(4, {{{1100, 1100}, {1200, 1100}}})[0])));
+        EXPECT_THAT(job().layers[2],
+                    ElementsAre(marked_new(make_text(2, {1500, 1500}, 100, 1, "TOP")),
+                                marked_new(make_circle(1, {1500, 2500}, 100)),
+                                marked_new(make_fill(4, {{{1100, 1100}, {1200, 1100}}})[0])));
     }
     EXPECT_THAT(job().layers[0], ElementsAre(pads));
-    EXPECT_THAT(job().layers[1], ElementsAre(track, marked_new(make_arc_track(4, {{3000, 2000}, {3400, 2000}}, {-100}))));
+    EXPECT_THAT(job().layers[1],
+                ElementsAre(track, marked_new(make_arc_track(4, {{3000, 2000}, {3400, 2000}}, {-100}))));
 }
 
 TEST_P(PredecessorJob, Devices)
 {
     ASSERT_THAT(job().devices, SizeIs(1));
     const DeviceRecord& device = job().devices[0];
-    EXPECT_EQ(device.name + ' ' + device.prefix + ' ' + device.outline + ' ' + device.default_value, "RES R AXIAL 10K");
+    EXPECT_EQ(device.name + ' ' + device.prefix + ' ' + device.outline + ' ' + device.default_value,
+              "RES R AXIAL 10K");
     EXPECT_EQ(device.spare_text, older() ? "" : "SPARE");
     EXPECT_EQ(device.ident_placements[3], (TextPlacement{{13, 23}, 80}));
     EXPECT_EQ(device.value_placements[0], (TextPlacement{{-90, -90}, 70}));
     ASSERT_THAT(device.terminals, SizeIs(2));
-    EXPECT_EQ(device.terminals[0], (DeviceTerminal{{-200, 0}, {{{1, 5}, {2, 6}, {3, 7}, {4, 8}}}, {{{9, 13}, {10, 14}, {11, 15}, {12, 16}}}, "ONE", 2}));
+    EXPECT_EQ(device.terminals[0], (DeviceTerminal{{-200, 0},
+                                                   {{{1, 5}, {2, 6}, {3, 7}, {4, 8}}},
+                                                   {{{9, 13}, {10, 14}, {11, 15}, {12, 16}}},
+                                                   "ONE",
+                                                   2}));
     EXPECT_THAT(device.pin_table, ElementsAre(1, 2));
     EXPECT_THAT(device.power_pins, ElementsAre(DevicePowerPin{"GND", 3}));
 
@@ -111,7 +128,8 @@ TEST_P(PredecessorJob, Devices)
     if (older())
         EXPECT_THAT(device.graphics, ElementsAre(line, make_arc_track(0, {{0, 100}, {100, 0}}, {29})));
     else
-        EXPECT_THAT(device.graphics, ElementsAre(marked_new(line), marked_new(make_part_label(0, placements, "+"))));
+        EXPECT_THAT(device.graphics,
+                    ElementsAre(marked_new(line), marked_new(make_part_label(0, placements, "+"))));
 }
 
 TEST_P(PredecessorJob, CircuitKeepsOnlyTheNamesThatSitOnAVertex)
@@ -119,11 +137,13 @@ TEST_P(PredecessorJob, CircuitKeepsOnlyTheNamesThatSitOnAVertex)
     Circuit expected{.header = new_circuit_header(),
                      .devices = {{"RES"}},
                      .tray = {{"RES", tray_source_job_library}},
-                     .symbols = {{{3000, 3000}, 0, 0, 1, "10K", 0, 1, {1, 2}}, {{4000, 3000}, 0, 7, 1, "10K", 0, 200, {1, 2}}},
+                     .symbols = {{{3000, 3000}, 0, 0, 1, "10K", 0, 1, {1, 2}},
+                                 {{4000, 3000}, 0, 7, 1, "10K", 0, 200, {1, 2}}},
                      .junctions = {{{3200, 3000}, 1}},
                      .signal_names = {{"CLK", 1, {30, 40}, 1, 2}}};
     expected.header.view = {true, 3, 1, {500, 600}};
-    expected.page_wires(1) = {make_track(1, {{2000, 4000}, {5000, 4000}}), make_track(0, {{3200, 3000}, {3200, 2800}, {4000, 2800}})};
+    expected.page_wires(1) = {make_track(1, {{2000, 4000}, {5000, 4000}}),
+                              make_track(0, {{3200, 3000}, {3200, 2800}, {4000, 2800}})};
     expected.page_graphics(1) = {marked_new(make_text(0, {2000, 5000}, 120, 0, "DEMO"))};
     EXPECT_EQ(job().circuit, expected);
 }
@@ -177,7 +197,8 @@ TEST_P(PredecessorJob, ItsLibrariesServeAsMasterFiles)
 TEST(PredecessorFiles, AnAmbiguousDirectoryIsPutToTheUser)
 {
     const ScratchFolder folder;
-    const std::string path = folder.write("old.olb", raw::section(raw::zeros(19 * 26)) + raw::section("") + raw::section(raw::zeros(1)));
+    const std::string path = folder.write("old.olb", raw::section(raw::zeros(19 * 26)) + raw::section("") +
+                                                         raw::section(raw::zeros(1)));
     for (const bool newer : {true, false}) {
         const auto library = lib_ol_load(path, [&](const UserQuestion& question) {
             EXPECT_THAT(question.text, HasSubstr("'Yes' if this is a DOS Tessel 2 outline library"));
@@ -205,12 +226,14 @@ TEST(PredecessorFiles, OlderArcsRunClockwiseFromTheirStart)
         Point start, end, moved_end;
         int bulge;
     } cases[] = {
-        {{0, 100}, {50, 0}, {100, 0}, 29},       {{100, 0}, {0, 100}, {0, 100}, 170},
-        {{100, 0}, {0, -100}, {0, -100}, 29},    {{0, 100}, {0, -100}, {0, -100}, 100},
-        {{-60, -80}, {-60, 80}, {-60, 80}, 40},  {{60, -80}, {60, 80}, {60, 80}, 160},
+        {{0, 100}, {50, 0}, {100, 0}, 29},      {{100, 0}, {0, 100}, {0, 100}, 170},
+        {{100, 0}, {0, -100}, {0, -100}, 29},   {{0, 100}, {0, -100}, {0, -100}, 100},
+        {{-60, -80}, {-60, 80}, {-60, 80}, 40}, {{60, -80}, {60, 80}, {60, 80}, 160},
     };
     for (const auto& arc : cases)
-        EXPECT_EQ(as_arc_track({{}, arc.start, arc.end}, 0), make_arc_track(0, {arc.start, arc.moved_end}, {arc.bulge})) << arc.bulge;
+        EXPECT_EQ(as_arc_track({{}, arc.start, arc.end}, 0),
+                  make_arc_track(0, {arc.start, arc.moved_end}, {arc.bulge}))
+            << arc.bulge;
     EXPECT_FALSE(as_arc_track({{}, {100, 0}, {100, 0}}, 0));
     EXPECT_FALSE(as_arc_track({{}, {100, 0}, {}}, 0));
 }
