@@ -93,6 +93,23 @@ TEST(StartMenu, EditedTablesComeBackFromTheDesignFile)
     EXPECT_EQ(settings_get("Session", "openfilter"), "2");
 }
 
+TEST(StartMenu, AJobIndexIsKnownByItsExtensionAndOffersTheJobsThatExist)
+{
+    constexpr size_t entry_size = 64;
+    std::string index(2 * entry_size, '\0');
+    index.replace(0, 4, "GONE");
+    index.replace(entry_size, 4, "DEMO");
+    AppDriver app;
+    app.home().write("dos/J02.SPC", std::string(1774, '\0'));
+
+    app.menu("File/Open Job");
+    app.choose_file(app.home().write("dos/JOB.IDX", index));
+    EXPECT_THAT(app.lines(), ElementsAre(testing::StartsWith("J02 \tDEMO")));
+    app.double_click("J02");
+    EXPECT_EQ(app.module(), "util2");
+    EXPECT_EQ(app.title(), "Tessel 2 - J02 : DEMO");
+}
+
 TEST(StartMenu, DeletesMacroFilesByTheirNamesOnDisk)
 {
     AppDriver app;

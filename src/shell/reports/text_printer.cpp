@@ -58,7 +58,8 @@ bool ui_print_text(std::string_view title, const PagedText& paged_text)
 {
     constexpr size_t longest_title = 49;
     QPrinter& printer = ui_printer();
-    printer.setDocName(to_qt(title.substr(0, longest_title)));
+    // The name is also offered for a PDF file, where a slash would lead into a folder.
+    printer.setDocName(to_qt(title.substr(0, longest_title)).replace('/', '_'));
     if (!ui_ask_to_print())
         return false;
 

@@ -91,7 +91,7 @@ void CSizesEdit::add_sizes_page(std::string_view tab, std::vector<std::string> h
     headings.emplace_back("In Use");
     Form halves = dialog_.page(tab).across();
     for (int first = 0; first < size_index_count; first += sizes_per_column) {
-        Form table = halves.table(headings);
+        Form table = halves.group({}).table(headings);
         for (int index = first; index < first + sizes_per_column; ++index) {
             table.note(std::to_string(index));
             add_fields(table, index);
