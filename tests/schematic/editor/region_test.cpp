@@ -127,8 +127,8 @@ TEST(MacroFile, DamageIsRefusedWhole)
     for (size_t length = 0; length < one_wire_macro.size(); ++length)
         EXPECT_EQ(macro_from_bytes(one_wire_macro.substr(0, length)).reason(), "Macrofile is invalid")
             << length;
-    // The block's type and length, and the counts of devices, symbols, points and junctions.
-    for (const size_t at : {28, 32, 52, 56, 60, 92})
+    // The block's type and length, the counts of devices, symbols and points, an x, and the junction count.
+    for (const size_t at : {28, 32, 52, 56, 60, 67, 92})
         EXPECT_EQ(macro_from_bytes(std::string(one_wire_macro).replace(at, 1, "\x7F")).reason(),
                   "Macrofile is invalid")
             << at;
