@@ -1,5 +1,6 @@
 #include "geometry/clearance.h"
 
+#include "geometry/copper_overlap.h"
 #include "geometry/distance.h"
 #include "geometry/vector.h"
 
@@ -10,6 +11,9 @@ namespace tessel {
 namespace {
 
 using MaybeBreach = std::optional<ClearanceBreach>;
+
+/// Halved odd widths and turned frames can make copper that touches measure as a gap, but not one this wide.
+constexpr int limit_beyond_rounding = 4;
 
 int half(int width)
 {
@@ -198,6 +202,18 @@ MaybeBreach geo_clear_segment_segment(CopperPrimitive first, CopperPrimitive sec
     return breach ? breach : found;
 }
 
+/// In whole thou, which is good enough for the gap but not for whether there is one.
+MaybeBreach measure(const CopperPrimitive& a, const CopperPrimitive& b, int limit)
+{
+    if (a.shape == CopperShape::spot && b.shape == CopperShape::spot)
+        return geo_clear_round_round(a.a, half(a.width), b.a, half(b.width), limit);
+    if (a.shape == CopperShape::spot)
+        return geo_clear_round_segment(a.a, a.width, b, limit);
+    if (b.shape == CopperShape::spot)
+        return geo_clear_round_segment(b.a, b.width, a, limit);
+    return geo_clear_segment_segment(a, b, limit);
+}
+
 } // namespace
 
 Box geo_primitive_box(const CopperPrimitive& primitive)
@@ -213,13 +229,11 @@ std::optional<ClearanceBreach> geo_clearance(const CopperPrimitive& a, const Cop
 {
     if (!geo_primitive_box(a).grown(limit).overlaps(geo_primitive_box(b)))
         return std::nullopt;
-    if (a.shape == CopperShape::spot && b.shape == CopperShape::spot)
-        return geo_clear_round_round(a.a, half(a.width), b.a, half(b.width), limit);
-    if (a.shape == CopperShape::spot)
-        return geo_clear_round_segment(a.a, a.width, b, limit);
-    if (b.shape == CopperShape::spot)
-        return geo_clear_round_segment(b.a, b.width, a, limit);
-    return geo_clear_segment_segment(a, b, limit);
+    const bool touching = geo_copper_overlaps(a, b);
+    MaybeBreach breach = measure(a, b, touching ? std::max(limit, limit_beyond_rounding) : limit);
+    if (breach)
+        breach->touching = touching;
+    return breach;
 }
 
 } // namespace tessel

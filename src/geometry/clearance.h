@@ -16,9 +16,8 @@ struct ClearanceBreach {
     Point middle() const { return {(first.x + second.x) / 2, (first.y + second.y) / 2}; }
 };
 
-/// The breach when the gap between the two is smaller than `limit`. A limit of 1 asks only whether they
-/// touch.
-/// An arc segment is measured as its chord.
+/// The breach when the gap between the two is smaller than `limit`.
+/// Touching is always a breach. An arc segment is measured as its chord.
 std::optional<ClearanceBreach> geo_clearance(const CopperPrimitive& a, const CopperPrimitive& b, int limit);
 
 /// A box that holds the primitive with a thou to spare.

@@ -102,5 +102,15 @@ TEST(Clearance, OverlapIsTouchingWhateverTheLimit)
     }
 }
 
+TEST(Clearance, RoundingNeitherClosesAHairlineGapNorOpensOne)
+{
+    // Both are less than a thou apart.
+    EXPECT_FALSE(geo_clearance(spot({0, 0}, 40), spot({40, 7}, 40), 1).value().touching);
+    EXPECT_FALSE(
+        geo_clearance(line({0, 0}, {900, 900}, 12), line({117, 100}, {517, 500}, 12), 4).value().touching);
+    // Edge to edge, although half of 15 is 7 in whole thou.
+    EXPECT_TRUE(geo_clearance(line({0, 0}, {900, 0}, 15), line({0, 15}, {900, 15}, 15), 1).value().touching);
+}
+
 } // namespace
 } // namespace tessel

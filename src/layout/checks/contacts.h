@@ -26,7 +26,7 @@ struct ContactsAndGaps {
     std::vector<ContactRecord> gaps;
 };
 
-/// Measures each pair. With a clearance of 1 there are only contacts.
+/// Measures each pair. The contacts are the same for any clearance.
 std::optional<ContactsAndGaps> chk_find_contacts(const BoardCopper& copper,
                                                  std::span<const ClearancePair> pairs, int clearance,
                                                  CheckProgress& progress);

@@ -43,6 +43,7 @@ public:
         stop_locator_ = connectivity.button("Stop Short Locator", [this] { locator_stopped_ = true; });
         stop_locator_->setEnabled(false);
         add_progress_bar();
+        clearance_->focus();
     }
 
     int clearance() const { return clearance_->value(); }
