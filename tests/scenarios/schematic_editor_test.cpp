@@ -3,11 +3,14 @@
 #include "database/files/master_files.h"
 #include "database/job.h"
 #include "editing/ui/view.h"
+#include "graphics/printing.h"
 #include "schematic/common/ui/volume_picker.h"
 #include "schematic/editor/symbols.h"
+#include "schematic/editor/ui/settings_dialogs.h"
 #include "support/circuit_fixtures.h"
 #include "support/ui/app_driver.h"
 
+#include <QPainter>
 #include <gmock/gmock.h>
 
 namespace tessel {
@@ -243,6 +246,34 @@ TEST_F(SchematicEditor, ANoteIsCheckedInWhileItsMenuIsStillInUse)
     app.choose_file(app.home().path("note.t2"));
     EXPECT_THAT(job().circuit.value().page_graphics(1),
                 ElementsAre(marked_new(make_text(0, {3000, 3000}, 200, 1, "Rev A"))));
+}
+
+TEST_F(SchematicEditor, APrintedPageHoldsTheChosenFeatures)
+{
+    open_with_two_resistors();
+    app.press(">");
+    const auto ink_on_the_wire = [&](int page) {
+        QImage paper{1000, 1000, QImage::Format_RGB32};
+        paper.fill(Qt::white);
+        app.run([&] {
+            QPainter painter{&paper};
+            painter.translate(-4000, 4500);
+            painter.scale(1, -1);
+            graf_begin_print(painter, {.page = page});
+        });
+        return paper.pixelColor(500, 500);
+    };
+    const auto switch_off = [&](std::string_view feature) {
+        app.run(circuit_editor::cir_edit_print_features);
+        app.check(feature, false);
+        app.press("OK");
+    };
+    EXPECT_EQ(ink_on_the_wire(1), Qt::black);
+    EXPECT_EQ(ink_on_the_wire(2), Qt::white);
+    switch_off("Plot In Black");
+    EXPECT_EQ(ink_on_the_wire(1), Qt::yellow);
+    switch_off("Connections");
+    EXPECT_EQ(ink_on_the_wire(1), Qt::white);
 }
 
 TEST_F(SchematicEditor, SetupChangesSheetsAndSizesOnlyOnOk)
