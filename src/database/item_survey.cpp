@@ -1,6 +1,7 @@
 #include "database/item_survey.h"
 
 #include "geometry/arc.h"
+#include "geometry/vector.h"
 
 #include <cstdlib>
 #include <map>
@@ -16,8 +17,9 @@ public:
 
     void add_circle(Point centre, int32_t radius)
     {
-        add(centre - Point{radius, radius});
-        add(centre + Point{radius, radius});
+        const RealVector reach{Point{radius, radius}};
+        add((RealVector{centre} - reach).truncated());
+        add((RealVector{centre} + reach).truncated());
     }
 
     void add(const Item& item)
