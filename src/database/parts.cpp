@@ -1,6 +1,7 @@
 #include "database/parts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tessel {
 
