@@ -2,7 +2,6 @@
 
 #include "database/files/fields.h"
 
-#include <cstdlib>
 #include <limits>
 
 namespace tessel {
@@ -45,8 +44,8 @@ void read_circle(ByteCursor& in, Item& item)
 {
     const Point centre = read_point(in);
     const int64_t rim_x = int64_t{centre.x} + in.get_i32();
-    if (rim_x != static_cast<int32_t>(rim_x))
-        in.fail("A circle is too large");
+    if (rim_x < centre.x || rim_x > std::numeric_limits<int32_t>::max())
+        in.fail("Bad circle radius");
     item.points = {{static_cast<int32_t>(rim_x), centre.y}, centre};
 }
 

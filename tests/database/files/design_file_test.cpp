@@ -296,6 +296,7 @@ TEST(DesignFile, BadCountsAndIndexesAreRefused)
         {block(4, i32({1}) + "ABC"), "ends too early in the net names"},
         {block(5, i32({1}) + str("A") + end_of_items + i32({1}) + u8({16}) + zeros(10)), "layer"},
         {block(6, zeros(12) + u8({10, 0}) + i16({0, 0, -1}) + end_of_items), "count"},
+        {block(6, zeros(12) + u8({9, 0}) + i16({0, 0}) + i32({5, 5, -1}) + end_of_items), "radius"},
         {block(7, i16({16}) + zeros(12) + end_of_items), "layer"},
         {block(8, i32({1}) + zeros(22) + i32({16, 0})), "size index"},
         {block(11, circuit_start + i16({9})), "page"},
