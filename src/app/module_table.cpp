@@ -2,6 +2,7 @@
 
 #include "app/job_menu.h"
 #include "app/start_menu.h"
+#include "layout/artwork/ui/artwork_module.h"
 #include "layout/checks/ui/check_module.h"
 #include "layout/digitiser/ui/digitiser_module.h"
 #include "layout/netcodes/ui/netcode_module.h"
@@ -20,18 +21,14 @@ ModuleTable app_modules()
         {"tessel", start_menu_module},
         {"util2", job_menu_module},
         {"cir", cir},
-        {"tessel", start_menu_module},
-        {"util2", job_menu_module},
+        {"art", art},
         {"digitise", digitise_module},
         {"maskgen", maskgen_module},
         {"artcheck", artcheck_module},
         {"anfgen", anfgen_module},
-        {"tessel", start_menu_module},
-        {"util2", job_menu_module},
         {"profed", profed},
         {"driltape", drill_module},
         {"phoplot", photoplot_module},
-        {"cir", cir},
     };
     return modules;
 }

@@ -33,8 +33,7 @@ void geo_orient_item(Item& item, Point centre, Orientation orientation)
     for (Point& point : item.points)
         point = geo_orient_point(point, centre, orientation);
     if (item.kind == ItemKind::text)
-        item.rotation = (item.rotation & orientation_mirror_bit) |
-                        orientation_turns(orientation_turns(item.rotation) + orientation_turns(orientation));
+        item.rotation = orientation_turned(item.rotation, orientation_turns(orientation));
     if (!orientation_mirrored(orientation))
         return;
     for (int32_t& bulge : item.bulges)

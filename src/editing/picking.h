@@ -4,6 +4,7 @@
 
 #include "database/blocks.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -62,6 +63,8 @@ int pick_seg_distance(Point at, Point a, Point b);
 int pick_arc_distance(Point at, Point a, Point b, int bulge);
 
 /// The part whose position is nearest and closer than `tolerance`, the first among equals; else null.
-PartRecord* pick_part(PartList& parts, Point at, int tolerance = 300);
+/// With `pickable`, the parts that it refuses are passed over.
+PartRecord* pick_part(PartList& parts, Point at, int tolerance = 300,
+                      const std::function<bool(const PartRecord&)>& pickable = {});
 
 } // namespace tessel

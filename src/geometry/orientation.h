@@ -22,6 +22,12 @@ constexpr bool orientation_mirrored(Orientation orientation)
     return (orientation & orientation_mirror_bit) != 0;
 }
 
+/// After so many more quarter turns; the mirror is kept.
+constexpr Orientation orientation_turned(Orientation orientation, int quarter_turns)
+{
+    return (orientation & orientation_mirror_bit) | orientation_turns(orientation + quarter_turns);
+}
+
 /// Mirrors `offset` (x becomes -x), then turns it, then adds `origin`: where a pin or a terminal comes to
 /// lie.
 Point geo_orient_offset(Point origin, Point offset, Orientation orientation);

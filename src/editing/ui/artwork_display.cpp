@@ -165,6 +165,30 @@ void view_save_artwork_view()
     job_parameters().artwork_view_saved = true;
 }
 
+void view_restore_display_flags()
+{
+    const SavedDisplayFlags& display = job_parameters().display;
+    CTessel2View& view = ui_active_view();
+    view.SetLinesAtWidth(display.lines_at_width);
+    view.SetShowPartLabels(display.part_labels);
+    view.SetShowDrillHoles(display.drill_holes);
+    view.SetXYReadout(display.xy_readout);
+    view.SetShowPartPads(false);
+}
+
+void view_save_artwork_display()
+{
+    view_save_artwork_view();
+    SavedDisplayFlags& display = job_parameters().display;
+    const CTessel2View& view = ui_active_view();
+    display.lines_at_width = view.GetLinesAtWidth();
+    display.part_labels = view.GetShowPartLabels();
+    display.drill_holes = view.GetShowDrillHoles();
+    display.xy_readout = view.GetXYReadout();
+    for (int layer = 0; layer < layer_count; ++layer)
+        job_parameters().layer_colours[layer].visible = visibility.layers[layer];
+}
+
 void view_redraw_artwork()
 {
     mod_clear_view();
@@ -232,15 +256,18 @@ void view_draw_error_flags()
     }
 }
 
-void view_draw_part_labels(ColourIndex colour)
+void view_draw_part_label(const PartRecord& part, ColourIndex colour)
 {
-    if (view_zoom() < min_label_zoom)
+    if (view_zoom() < min_label_zoom || !part.has_position())
         return;
     graf_select_colour(colour);
-    for (const PartRecord& part : blk_parts(data_set_blocks().parts)) {
-        if (part.has_position())
-            view_draw_label(job_part_ref_text(job_parameters().prefixes, part.ref), part.position);
-    }
+    view_draw_label(job_part_ref_text(job_parameters().prefixes, part.ref), part.position);
+}
+
+void view_draw_part_labels(ColourIndex colour)
+{
+    for (const PartRecord& part : blk_parts(data_set_blocks().parts))
+        view_draw_part_label(part, colour);
 }
 
 void view_draw_profile()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "database/item.h"
+#include "database/parts.h"
 #include "editing/ui/editor.h"
 
 #include <array>
@@ -37,6 +38,10 @@ void view_init_artwork();
 /// The view that the artwork and the profile open with: the one kept in the job, else the home view.
 void view_restore_artwork_view();
 void view_save_artwork_view();
+/// Sets the View menu's switches as the job remembers them; Part Pads goes off.
+void view_restore_display_flags();
+/// Makes the job remember the view, those switches and which layers are visible.
+void view_save_artwork_display();
 
 void view_redraw_artwork();
 
@@ -57,6 +62,7 @@ void view_draw_fixed_items(ColourIndex colour, bool restore = false);
 void view_draw_error_flags();
 
 constexpr int min_label_zoom = 4;
+void view_draw_part_label(const PartRecord& part, ColourIndex colour);
 void view_draw_part_labels(ColourIndex colour);
 
 /// The board profile without its rout path, in thin white lines.

@@ -106,8 +106,7 @@ Command change_text_mode(const EntryTarget& texts, std::string_view prompt,
 Command rotate_text_mode(const EntryTarget& texts)
 {
     return change_text_mode(texts, "Click bottom-left corner of text to rotate", [](Item& text) {
-        text.rotation = (text.rotation & orientation_mirror_bit) |
-                        orientation_turns(orientation_turns(text.rotation) + 1);
+        text.rotation = orientation_turned(text.rotation, 1);
     });
 }
 
