@@ -164,7 +164,8 @@ bool pick_is_end_vertex(const PickHit& hit)
     return hit.point == 0 || hit.point == picked_item(hit).point_count() - 1;
 }
 
-PartRecord* pick_part(PartList& parts, Point at, int tolerance, const std::function<bool(const PartRecord&)>& pickable)
+PartRecord* pick_part(PartList& parts, Point at, int tolerance,
+                      const std::function<bool(const PartRecord&)>& pickable)
 {
     PartRecord* nearest = nullptr;
     for (PartRecord& part : parts) {

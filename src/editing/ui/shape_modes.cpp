@@ -105,9 +105,8 @@ Command change_text_mode(const EntryTarget& texts, std::string_view prompt,
 
 Command rotate_text_mode(const EntryTarget& texts)
 {
-    return change_text_mode(texts, "Click bottom-left corner of text to rotate", [](Item& text) {
-        text.rotation = orientation_turned(text.rotation, 1);
-    });
+    return change_text_mode(texts, "Click bottom-left corner of text to rotate",
+                            [](Item& text) { text.rotation = orientation_turned(text.rotation, 1); });
 }
 
 Command move_text_mode(const EntryTarget& texts, std::string_view second_prompt)

@@ -20,7 +20,8 @@ struct HighlightOutcome {
 };
 
 /// Highlights the net under a click, or restores it if it is highlighted.
-HighlightOutcome art_toggle_picked_net(NetHighlights& highlights, const ArtBoard& board, Point at, int colour);
+HighlightOutcome art_toggle_picked_net(NetHighlights& highlights, const ArtBoard& board, Point at,
+                                       int colour);
 
 /// Highlights the net of a pin such as "IC1.7".
 HighlightOutcome art_highlight_by_pin(NetHighlights& highlights, const ArtBoard& board, std::string_view pin,

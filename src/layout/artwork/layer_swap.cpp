@@ -55,7 +55,9 @@ PickHits track_ends_at(int layer, Point at)
 /// to on its old layer, and for the ends of other tracks.
 bool layer_needs_via(const Swap& swap, const Junction& junction, int layer)
 {
-    const auto has = [&](KindTest wanted) { return !art_collect_at_point(layer, junction.at, wanted).empty(); };
+    const auto has = [&](KindTest wanted) {
+        return !art_collect_at_point(layer, junction.at, wanted).empty();
+    };
     if (junction.has_via && has(is_heat_relief))
         return true;
     if (layer == swap.target_layer)

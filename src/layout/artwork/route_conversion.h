@@ -1,4 +1,5 @@
-// Turning an entry of the route list into straight tracks, to be routed by hand. The routers leave these alone.
+// Turning an entry of the route list into straight tracks, to be routed by hand. The routers leave these
+// alone.
 #pragma once
 
 #include "layout/artwork/art_board.h"

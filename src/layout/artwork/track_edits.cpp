@@ -40,7 +40,8 @@ std::optional<PickHit> art_find_section(int layer, const TrackSection& section)
             continue;
         for (int point = 0; point + 1 < list[index].point_count(); ++point) {
             const PickHit hit{art_layer_block(layer), index, point};
-            if (const TrackSection found = art_section_at(hit); found == section || found == section.reversed())
+            if (const TrackSection found = art_section_at(hit);
+                found == section || found == section.reversed())
                 return hit;
         }
     }

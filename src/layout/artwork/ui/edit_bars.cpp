@@ -29,7 +29,9 @@ struct BarValues {
 
 std::vector<FormOption> pad_styles()
 {
-    const auto style = [](ItemKind kind, const char* name) { return FormOption{static_cast<int>(kind), name}; };
+    const auto style = [](ItemKind kind, const char* name) {
+        return FormOption{static_cast<int>(kind), name};
+    };
     return {style(ItemKind::round_pad, "Round"),
             style(ItemKind::square_pad, "Square"),
             style(ItemKind::round_finger_horizontal, "Finger Round"),
@@ -99,7 +101,10 @@ private:
     }
 
     /// Each line has a second place, for a swatch.
-    static Form add_group(FormPanel& panel, std::string_view title) { return panel.form().group(title).grid(2); }
+    static Form add_group(FormPanel& panel, std::string_view title)
+    {
+        return panel.form().group(title).grid(2);
+    }
 
     void add_layer(Form& form, std::string_view label, int& layer)
     {

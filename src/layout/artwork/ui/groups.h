@@ -1,5 +1,5 @@
-// The artwork editor's seven editing menus, each in a file of its own. A group serves its menu until a command
-// arrives for another, and returns that.
+// The artwork editor's seven editing menus, each in a file of its own. A group serves its menu until a
+// command arrives for another, and returns that.
 #pragma once
 
 #include "editing/ui/editor.h"

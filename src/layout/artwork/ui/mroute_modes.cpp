@@ -95,7 +95,8 @@ Command layer_swap(ArtEditor& editor)
 {
     const auto swap = [&](Point at) {
         if (const auto section = section_at(at))
-            art_swap_segment(editor.board, *section, art_bar_routing_layers().other_than(art_layer_of(*section)));
+            art_swap_segment(editor.board, *section,
+                             art_bar_routing_layers().other_than(art_layer_of(*section)));
     };
     return for_each_click("Select track segment to be swapped", editor.shown(swap), Snap::off);
 }
