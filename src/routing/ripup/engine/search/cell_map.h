@@ -1,0 +1,80 @@
+// The map on which cost searches run: one 16-bit cell for every grid point and routing layer of the board.
+#pragma once
+
+#include "routing/ripup/engine/search/direction.h"
+#include "routing/ripup/engine/search/routing_grid.h"
+
+namespace tessel::ripup {
+
+/// A cell is idle until a search reaches it, open while it is on the frontier, and closed afterwards.
+class Cell {
+public:
+    static Cell open(int record) { return Cell{open_bit | record}; }
+    static Cell closed(Arrival arrival, bool necked) { return Cell{closed_bit | (necked ? necked_bit : 0) | arrival.code}; }
+    Cell() = default;
+
+    bool is_open() const { return bits_ & open_bit; }
+    bool is_closed() const { return bits_ & closed_bit; }
+
+    int gravity() const { return bits_ & gravity_mask; }
+    DirectionSet closed_edges() const { return static_cast<DirectionSet>(bits_ >> edges_shift); }
+    void raise_gravity(int level) { bits_ += std::max(level - gravity(), 0); }
+    void close_edges(DirectionSet edges) { bits_ |= edges << edges_shift; }
+
+    int record() const { return bits_ & value_mask; }
+
+    Arrival arrival() const { return {static_cast<uint8_t>(bits_ & value_mask)}; }
+    bool is_necked() const { return bits_ & necked_bit; }
+
+private:
+    static constexpr int gravity_mask = 0xF;
+    static constexpr int edges_shift = 4;
+    static constexpr int value_mask = 0x1FFF;
+    static constexpr int necked_bit = 0x2000;
+    static constexpr int open_bit = 0x4000;
+    static constexpr int closed_bit = 0x8000;
+
+    explicit Cell(int bits) : bits_(static_cast<uint16_t>(bits)) {}
+
+    uint16_t bits_ = 0;
+};
+
+/// A cell's place: its index on the routing grid, and its layer.
+struct Site {
+    Point index;
+    int layer = 0;
+};
+
+class CellMap {
+public:
+    /// Covers the area in which tracks may lie.
+    void cr_alloc_map(const RoutingGrid& grid, const Box& area, int layers);
+    void cr_free_map() { *this = {}; }
+    /// Makes these cells idle and unmarked on every layer.
+    void cr_clear_map(const Box& indices);
+
+    const RoutingGrid& grid() const { return grid_; }
+    /// On the board, from the first cell to the last.
+    Box area() const { return {grid_.point_at(indices_.low), grid_.point_at(indices_.high)}; }
+    int layers() const { return layers_; }
+    size_t bytes_per_layer() const { return cells_per_layer_ * sizeof(Cell); }
+
+    Cell& operator[](const Site& site) { return cells_[offset_of(site)]; }
+    Cell operator[](const Site& site) const { return cells_[offset_of(site)]; }
+
+private:
+    size_t offset_of(const Site& site) const
+    {
+        const Point cell = site.index - indices_.low;
+        return site.layer * cells_per_layer_ + cell.y * columns_ + cell.x;
+    }
+
+    RoutingGrid grid_;
+    Box indices_{{0, 0}, {-1, -1}};
+    int layers_ = 0;
+    size_t columns_ = 0;
+    size_t cells_per_layer_ = 0;
+    std::vector<Cell> cells_;
+};
+
+} // namespace tessel::ripup

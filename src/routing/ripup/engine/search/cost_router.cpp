@@ -1,0 +1,275 @@
+#include "routing/ripup/engine/search/cost_router.h"
+
+#include "routing/ripup/engine/search/path_emission.h"
+#include "routing/ripup/engine/search/window_marks.h"
+
+#include <numeric>
+#include <utility>
+
+namespace tessel::ripup {
+namespace {
+
+/// A search whose frontier needs more gives up, even though a path may exist.
+constexpr int frontier_capacity = 2000;
+constexpr int steps_charged_for_necking = 5;
+
+} // namespace
+
+/// One run of the search over a marked window.
+class CostRouter::Search {
+public:
+    Search(CostRouter& router, const SearchFrame& frame, const SearchRequest& request)
+        : board_(router.board_), costs_(router.costs_), map_(router.map_), open_list_(router.open_list_),
+          records_(router.records_), free_records_(router.free_records_), frame_(frame), request_(request),
+          checker_(router.board_, router.pin_maps_, map_.grid(), frame, request, costs_, router.necked_width_),
+          direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count : direction_count)
+    {
+        records_.resize(frontier_capacity);
+        free_records_.resize(frontier_capacity);
+        std::iota(free_records_.begin(), free_records_.end(), 0);
+        open_list_.ol_init(frontier_capacity);
+    }
+
+    /// The target's record. The path to it is left in the closed cells of the map.
+    std::optional<CostCell> run()
+    {
+        open_start_cells();
+        while (!open_list_.empty() && !exhausted_) {
+            const int record = open_list_.ol_pop();
+            const CostCell& cell = records_[record];
+            map_[cell.site] = Cell::closed(cell.arrival, cell.necked);
+            if (frame_.target().is_at(cell.site))
+                return cell;
+            cr_expand(cell);
+            free_records_.push_back(record);
+        }
+        return std::nullopt;
+    }
+
+private:
+    void open_start_cells()
+    {
+        const EndPoint& start = frame_.start();
+        for (int layer = 0; layer < map_.layers(); ++layer) {
+            const Site site{start.site.index, layer};
+            if (!start.is_at(site))
+                continue;
+            const PathCost rest = estimate(site, step_cost_into(map_[site]));
+            if (start.site.layer != every_layer || rest.penalty <= costs_.limit)
+                enter({.site = site, .total = rest.total()});
+        }
+    }
+
+    /// The order of the moves settles ties. Going straight on is tried last, and so wins them.
+    void cr_expand(const CostCell& cell)
+    {
+        const SteeredPoint point = frame_.cr_cell_point(cell.site);
+        DirectionSet barred = cell.idle.closed_edges();
+        if (cell.arrival.is_move())
+            barred |= too_sharp_after[cell.arrival.direction()];
+        if (point.effect == SteeredPoint::Effect::moved)
+            barred |= set_of(south_east, north_east, north_west, south_west);
+
+        for (int tried = 1; tried <= direction_count_; ++tried) {
+            const auto direction = static_cast<Direction>((cell.arrival.code + tried) & (direction_count_ - 1));
+            if (!(barred & set_of(direction)))
+                try_move(cell, point.at, direction);
+            if (tried == orthogonal_count && cell.arrival.is_move())
+                try_vias(cell, point.at);
+        }
+    }
+
+    void try_move(const CostCell& cell, Point point, Direction direction)
+    {
+        const Site site{cell.site.index + direction_steps[direction], cell.site.layer};
+        if (!frame_.cells().contains(site.index) || map_[site].is_closed())
+            return;
+        const CostCell* rival = record_at(site);
+        const Cell idle = rival ? rival->idle : map_[site];
+        if (idle.closed_edges() & set_of(opposite(direction)))
+            return;
+
+        const int step_cost = step_cost_into(idle);
+        const int64_t rest = estimate(site, step_cost).total();
+        const bool wrong_way = !is_diagonal(direction) && costs_.wrong_way > 0 &&
+                               board_.layers.is_wrong_way(site.layer, is_horizontal(direction));
+        const int64_t away = steps_to_target(site) < steps_to_target(cell.site) ? 0 : costs_.away;
+        PathCost cost{cell.cost.penalty + away + direction_penalty(cell.arrival, direction, wrong_way),
+                      cell.cost.distance + (is_diagonal(direction) ? diagonal_step_cost(step_cost) : step_cost)};
+
+        // The check is the costly part, and unless it can lower the price a hopeless move is spared it.
+        const bool price_can_fall = !request_.own_segments.empty() || step_cost < 0;
+        if (!price_can_fall && (cost.penalty > costs_.limit || (rival && cost.total() + rest > rival->total)))
+            return;
+        const Passage passage = checker_.cr_check_move(cell.site, point, direction);
+        if (!passage.possible)
+            return;
+
+        CostCell next{site, cost, 0, cell.crossed, {direction}, passage.necked};
+        if (!passage.crossed.empty() && !add_crossed_routes(next, passage.crossed))
+            return;
+        if (passage.necked)
+            next.cost.distance += steps_charged_for_necking * step_cost;
+        const bool free_of_charge = passage.along_own_copper && away == 0;
+        if (free_of_charge)
+            next.cost.penalty = cell.cost.penalty;
+        next.total = next.cost.total() + rest;
+        if (improves(next, free_of_charge || !(wrong_way || is_diagonal(direction))))
+            enter(next);
+    }
+
+    void try_vias(const CostCell& cell, Point point)
+    {
+        std::optional<bool> via_fits;
+        for (int layer = 0; layer < map_.layers(); ++layer) {
+            const Site site{cell.site.index, layer};
+            if (map_[site].is_closed())
+                continue;
+            const CostCell* rival = record_at(site);
+            CostCell next = cell;
+            next.site = site;
+            next.arrival = Arrival::by_via_from(cell.site.layer);
+            next.cost.penalty += costs_.via;
+            next.total = next.cost.total() + estimate(site, step_cost_into(rival ? rival->idle : map_[site])).total();
+            // Steering may put the cell elsewhere on the other layer, and a via can't be in two places.
+            if (!improves(next, true) || frame_.cr_cell_point(site).at != point)
+                continue;
+            if (!via_fits)
+                via_fits = checker_.cr_check_via(point);
+            if (*via_fits)
+                enter(next);
+        }
+    }
+
+    int64_t direction_penalty(Arrival arrival, Direction direction, bool wrong_way) const
+    {
+        if (is_diagonal(direction))
+            return costs_.diagonal;
+        const bool turns = arrival.is_orthogonal_move() && arrival.direction() != direction;
+        return (turns ? costs_.turn : 0) + (wrong_way ? costs_.wrong_way : 0);
+    }
+
+    /// Puts the routes that the path has not crossed before in front, and charges their rip weights.
+    bool add_crossed_routes(CostCell& next, const CrossedRoutes& by_move) const
+    {
+        CrossedRoutes merged;
+        for (const int slot : by_move) {
+            if (next.crossed.contains(slot))
+                continue;
+            if (merged.size() + next.crossed.size() == request_.capacity)
+                return false;
+            merged.append(slot);
+            next.cost.distance += board_.route(slot).rip_weight;
+        }
+        for (const int slot : next.crossed)
+            merged.append(slot);
+        next.crossed = merged;
+        return true;
+    }
+
+    bool improves(const CostCell& next, bool wins_ties) const
+    {
+        const CostCell* rival = record_at(next.site);
+        return next.cost.penalty <= costs_.limit &&
+               (!rival || next.total < rival->total || (next.total == rival->total && wins_ties));
+    }
+
+    /// Opens a cell, or gives an open one a better path.
+    void enter(CostCell next)
+    {
+        Cell& cell = map_[next.site];
+        if (cell.is_open()) {
+            next.idle = records_[cell.record()].idle;
+            open_list_.ol_update(next.total, cell.record());
+        } else if (free_records_.empty()) {
+            exhausted_ = true;
+            return;
+        } else {
+            next.idle = std::exchange(cell, Cell::open(free_records_.back()));
+            free_records_.pop_back();
+            open_list_.ol_push(next.total, cell.record());
+        }
+        records_[cell.record()] = next;
+    }
+
+    const CostCell* record_at(const Site& site) const
+    {
+        const Cell cell = map_[site];
+        return cell.is_open() ? &records_[cell.record()] : nullptr;
+    }
+
+    int step_cost_into(Cell idle) const { return plain_step_cost - idle.gravity() * costs_.gravity_strength; }
+    int steps_to_target(const Site& site) const { return rectilinear_length(site.index, frame_.target().site.index); }
+
+    PathCost estimate(const Site& site, int step_cost) const
+    {
+        if (!request_.estimate)
+            return {};
+        const Site& target = frame_.target().site;
+        return costs_.cr_estimate(board_.layers, span(site.index, target.index), site.layer, target.layer, step_cost);
+    }
+
+    const SrBoard& board_;
+    const PassCosts& costs_;
+    CellMap& map_;
+    OpenList& open_list_;
+    std::vector<CostCell>& records_;
+    std::vector<int>& free_records_;
+    const SearchFrame& frame_;
+    const SearchRequest& request_;
+    MoveChecker checker_;
+    /// Power tracks never run diagonally.
+    int direction_count_;
+    bool exhausted_ = false;
+};
+
+/// Whether even an empty board would cost more than the limit.
+bool CostRouter::is_hopeless(const SearchFrame& frame) const
+{
+    const Site& start = frame.start().site;
+    const Site& target = frame.target().site;
+    for (int layer = 0; layer < map_.layers(); ++layer) {
+        const PathCost least = costs_.cr_estimate(board_.layers, span(start.index, target.index), layer, target.layer, 0);
+        if (frame.start().is_at({start.index, layer}) && least.penalty <= costs_.limit)
+            return false;
+    }
+    return true;
+}
+
+std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
+{
+    const SrNetPin& a = board_.first_pin(request.pins);
+    const SrNetPin& b = board_.second_pin(request.pins);
+    if (!map_.area().contains(a.at) || !map_.area().contains(b.at))
+        return std::nullopt;
+    const SearchFrame frame{map_, pin_rows_, costs_, a, b};
+    if (is_hopeless(frame))
+        return std::nullopt;
+
+    cr_mark_window(map_, board_, frame, costs_, request);
+    host_.sr_cb_window(frame.window());
+    std::optional<SearchResult> result;
+    if (const std::optional<CostCell> target = Search{*this, frame, request}.run())
+        if (auto copper = cr_trace_back(board_, map_, frame, target->site, request.pins, necked_width_))
+            result = {request.pins, std::move(*copper), target->crossed};
+    board_.mapper.mapper_cache_off();
+    map_.cr_clear_map(frame.cells());
+    host_.sr_cb_window(frame.window());
+    return result;
+}
+
+MemoryUsage CostRouter::cr_statistics() const
+{
+    MemoryUsage usage{"\nCost router statistics :-\n"};
+    const auto add = [&](const char* block, size_t bytes) {
+        usage.add({bytes ? strprintf("%s  %zu bytes\n", block, bytes) : strprintf("%s  not allocated\n", block), bytes});
+    };
+    add("Cell list       ", records_.size() * sizeof(CostCell));
+    add("Freecell list   ", free_records_.capacity() * sizeof(int));
+    for (int layer = 0; layer < board_.layers.count; ++layer)
+        add("Map             ", map_.bytes_per_layer());
+    usage.text += '\n';
+    return usage;
+}
+
+} // namespace tessel::ripup

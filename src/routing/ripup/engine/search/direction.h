@@ -1,0 +1,68 @@
+// The eight directions in which a path moves over the routing grid.
+#pragma once
+
+#include "geometry/point.h"
+
+#include <array>
+
+namespace tessel::ripup {
+
+/// The numbers index tables and bits, and fix the order in which a search tries its moves.
+enum Direction : uint8_t { south, east, north, west, south_east, north_east, north_west, south_west };
+constexpr int orthogonal_count = 4;
+constexpr int direction_count = 8;
+
+constexpr std::array<Point, direction_count> direction_steps{
+    {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};
+
+constexpr bool is_diagonal(Direction direction)
+{
+    return direction >= orthogonal_count;
+}
+
+constexpr bool is_horizontal(Direction direction)
+{
+    return direction == east || direction == west;
+}
+
+constexpr Direction opposite(Direction direction)
+{
+    return static_cast<Direction>(direction ^ 2);
+}
+
+/// One bit for each direction.
+using DirectionSet = uint8_t;
+
+template <typename... Directions>
+constexpr DirectionSet set_of(Directions... directions)
+{
+    return static_cast<DirectionSet>(((1 << directions) | ...));
+}
+
+/// What may not follow a move: no path turns by more than 90 degrees, nor by more than 45 off a diagonal.
+constexpr std::array<DirectionSet, direction_count> too_sharp_after{
+    set_of(north, north_east, north_west),
+    set_of(west, north_west, south_west),
+    set_of(south, south_east, south_west),
+    set_of(east, south_east, north_east),
+    set_of(north_west, north, west, north_east, south_west),
+    set_of(south_west, south, west, south_east, north_west),
+    set_of(south_east, south, east, north_east, south_west),
+    set_of(north_east, east, north, south_east, north_west)};
+
+/// How a search reached a cell: by a move, by a via from another layer, or by starting there.
+struct Arrival {
+    static constexpr uint8_t first_via_code = direction_count;
+    static constexpr uint8_t start_code = 14;
+
+    uint8_t code = start_code;
+
+    static constexpr Arrival by_via_from(int layer) { return {static_cast<uint8_t>(first_via_code + layer)}; }
+
+    constexpr bool is_move() const { return code < first_via_code; }
+    constexpr bool is_orthogonal_move() const { return code < orthogonal_count; }
+    constexpr Direction direction() const { return static_cast<Direction>(code); }
+    constexpr int via_layer() const { return code - first_via_code; }
+};
+
+} // namespace tessel::ripup

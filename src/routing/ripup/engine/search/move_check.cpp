@@ -1,0 +1,87 @@
+#include "routing/ripup/engine/search/move_check.h"
+
+namespace tessel::ripup {
+
+MoveChecker::MoveChecker(SrBoard& board, PinMaps& pin_maps, const RoutingGrid& grid, const SearchFrame& frame,
+                         const SearchRequest& request, const PassCosts& costs, int32_t necked_width)
+    : board_(board), pin_maps_(pin_maps), grid_(grid), frame_(frame), request_(request),
+      own_(board.own_copper(request.pins)), net_width_(board.net(request.pins.net).width), necked_width_(necked_width),
+      may_neck_(costs.necking && necked_width > 0 && necked_width != net_width_),
+      firmest_crossable_(request.ripping_up && costs.rip_fixed_routes ? Hold::fixed : Hold::loose)
+{
+    const int32_t clearance = board.mapper.clearance();
+    const Box surroundings = frame.window().grown(net_width_ + 2 * board.via_radius + clearance + grid.pitch);
+    pin_maps.pgrid_window_create(grid, surroundings, board.layers.count);
+    for (const WindowCache::Entry& entry : board.mapper.mapper_cache_window(surroundings))
+        if (const MapperObject& object = board.mapper.object(entry.node); !own_.includes(object.owner))
+            pin_maps.pgrid_window_fill(object, clearance + (net_width_ + 1) / 2);
+}
+
+Passage MoveChecker::cr_check_move(const Site& site, Point from, Direction direction) const
+{
+    using enum SteeredPoint::Effect;
+    const Site neighbour{site.index + direction_steps[direction], site.layer};
+    const SteeredPoint to = frame_.cr_cell_point(neighbour);
+    if (to.effect == blocked || (to.effect == moved && is_diagonal(direction)))
+        return {};
+
+    if (from == grid_.point_at(site.index) && to.at == grid_.point_at(neighbour.index)) {
+        const PinMaps::Answer answer = pin_maps_.pgrid_move(site.layer, site.index, direction);
+        if (answer == PinMaps::Answer::free)
+            return {.possible = true};
+        if (answer == PinMaps::Answer::blocked && !may_neck_ && request_.capacity == 0)
+            return {};
+    }
+    return ask_mapper(site.layer, from, to.at, false);
+}
+
+/// The verdict does not depend on the order of the hits: a pin in the way always calls for necking.
+Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) const
+{
+    Passage passage{.possible = true, .necked = necked};
+    const bool could_neck = may_neck_ && !necked;
+    bool meets_pin = false;
+    bool meets_own_route = false;
+
+    const auto matters = [&](const MapperObject& object) {
+        if (object.owner.kind != Owner::Kind::route)
+            return !own_.includes(object.owner);
+        return object.owner.net == own_.net ? !request_.own_segments.empty()
+                                            : !passage.crossed.contains(object.owner.index);
+    };
+    const auto settles_it = [&](const MapperObject& object) {
+        const Owner& owner = object.owner;
+        if (owner.kind == Owner::Kind::pin)
+            meets_pin = true;
+        else if (own_.includes(owner))
+            meets_own_route = true;
+        else if (owner.kind == Owner::Kind::route && passage.crossed.size() < request_.capacity && may_cross(owner.index))
+            passage.crossed.insert_in_order(owner.index);
+        else
+            passage.possible = false;
+        return meets_pin || (!passage.possible && !could_neck);
+    };
+    board_.mapper.find(layer, Shape::of_line(from, to, necked ? necked_width_ : net_width_), matters, settles_it);
+
+    if (meets_pin)
+        return could_neck ? ask_mapper(layer, from, to, true) : Passage{};
+    const auto holds_move = [&](const OwnSegments& segments) { return segments.contains(from, to); };
+    passage.along_own_copper = meets_own_route && std::ranges::any_of(request_.own_segments, holds_move);
+    return passage;
+}
+
+bool MoveChecker::may_cross(int slot) const
+{
+    return board_.route(slot).hold <= firmest_crossable_ &&
+           std::ranges::find(request_.excluded, slot) == request_.excluded.end();
+}
+
+bool MoveChecker::cr_check_via(Point at) const
+{
+    // A via may sit on its own net's tracks, and exactly on one of its vias.
+    return !board_.mapper.mapper_find_round(at, board_.via_radius, [&](const MapperObject& object) {
+        return object.owner.net != own_.net || (object.shape.kind == Shape::Kind::round && object.shape.from != at);
+    });
+}
+
+} // namespace tessel::ripup

@@ -1,0 +1,58 @@
+// A rectangle of cells of a few bits each, packed into words from the low bits up.
+#pragma once
+
+#include "routing/ripup/engine/lengths.h"
+
+#include <vector>
+
+namespace tessel::ripup {
+
+template <unsigned Bits>
+class PackedGrid {
+public:
+    static constexpr unsigned all_ones = (1U << Bits) - 1;
+
+    /// One zeroed cell for every index in the box.
+    void pgrid_create(const Box& indices)
+    {
+        indices_ = indices;
+        words_per_row_ = static_cast<size_t>(indices.width()) / per_word + 1;
+        words_.assign(words_per_row_ * (indices.height() + 1), 0);
+    }
+
+    /// All ones outside the grid.
+    unsigned pgrid_get(Point cell) const
+    {
+        return indices_.contains(cell) ? words_[word_of(cell)] >> shift_of(cell) & all_ones : all_ones;
+    }
+
+    /// Cells outside the grid are passed over.
+    void pgrid_set(Point cell, unsigned value)
+    {
+        if (!indices_.contains(cell))
+            return;
+        uint32_t& word = words_[word_of(cell)];
+        word = (word & ~(all_ones << shift_of(cell))) | value << shift_of(cell);
+    }
+
+    void pgrid_or(const Box& cells, unsigned value)
+    {
+        const Box inside = common_part(cells, indices_);
+        for (Point cell = inside.low; cell.y <= inside.high.y; ++cell.y)
+            for (cell.x = inside.low.x; cell.x <= inside.high.x; ++cell.x)
+                words_[word_of(cell)] |= value << shift_of(cell);
+    }
+
+private:
+    static constexpr unsigned per_word = 32 / Bits;
+
+    unsigned column_of(Point cell) const { return static_cast<unsigned>(cell.x - indices_.low.x); }
+    size_t word_of(Point cell) const { return column_of(cell) / per_word + (cell.y - indices_.low.y) * words_per_row_; }
+    unsigned shift_of(Point cell) const { return column_of(cell) % per_word * Bits; }
+
+    Box indices_{{0, 0}, {-1, -1}};
+    size_t words_per_row_ = 0;
+    std::vector<uint32_t> words_;
+};
+
+} // namespace tessel::ripup

@@ -1,0 +1,44 @@
+// Coarse maps of one search window that settle most moves without asking the mapper.
+#pragma once
+
+#include "routing/ripup/engine/search/direction.h"
+#include "routing/ripup/engine/search/packed_grid.h"
+#include "routing/ripup/engine/search/routing_grid.h"
+#include "routing/ripup/engine/store/mapper.h"
+
+namespace tessel::ripup {
+
+class PinMaps {
+public:
+    enum class Answer { free, blocked, unknown };
+
+    void pgrid_window_create(const RoutingGrid& grid, const Box& window, int layers);
+    /// `reach` is how far a track's centre line must stay from the object's box.
+    void pgrid_window_fill(const MapperObject& object, int32_t reach);
+
+    /// A move of one pitch from the grid point with this index.
+    Answer pgrid_move(int layer, Point from, Direction direction) const
+    {
+        const Point to = from + direction_steps[direction];
+        if (maps_[layer].pgrid_get(to) & blocked)
+            return Answer::blocked;
+        const Point lower_left{std::min(from.x, to.x), std::min(from.y, to.y)};
+        const unsigned edge = is_diagonal(direction) ? unsure_diagonals : is_horizontal(direction) ? unsure_right : unsure_up;
+        return maps_[layer].pgrid_get(lower_left) & edge ? Answer::unknown : Answer::free;
+    }
+
+private:
+    /// A cell speaks for its point, for the edges up and to the right, and for the square between them.
+    static constexpr unsigned unsure_up = 1;
+    static constexpr unsigned unsure_right = 2;
+    static constexpr unsigned unsure_diagonals = 4;
+    static constexpr unsigned blocked = 8;
+    using Map = PackedGrid<4>;
+
+    static void mark(Map& map, const Box& inside, bool solid);
+
+    RoutingGrid grid_;
+    std::vector<Map> maps_;
+};
+
+} // namespace tessel::ripup

@@ -1,0 +1,71 @@
+// The routing grid: laid so that most pins fall on it, and bent near a connection's ends onto those that don't.
+#pragma once
+
+#include "routing/ripup/engine/lengths.h"
+#include "routing/ripup/engine/records.h"
+
+#include <span>
+
+namespace tessel::ripup {
+
+/// Grid point (i, j) is the board point `offset` + (i, j) x `pitch`.
+struct RoutingGrid {
+    int32_t pitch = 1;
+    Point offset;
+
+    Point point_at(Point index) const { return offset + scaled(index, pitch); }
+    Point index_below(Point p) const { return {divide_down(p.x - offset.x, pitch), divide_down(p.y - offset.y, pitch)}; }
+    Point index_above(Point p) const { return {divide_up(p.x - offset.x, pitch), divide_up(p.y - offset.y, pitch)}; }
+    /// Half way between two grid lines counts as nearer to the lower one.
+    Point grid_end_cell(Point p) const { return index_above(p - Point{pitch / 2, pitch / 2}); }
+
+    /// Nothing for a point off the grid.
+    std::optional<Point> index_of(Point p) const
+    {
+        const Point index{(p.x - offset.x) / pitch, (p.y - offset.y) / pitch};
+        return point_at(index) == p ? std::optional{index} : std::nullopt;
+    }
+
+    /// The indices from the grid point at or below a box to the first one beyond it.
+    Box indices_around(const Box& box) const { return {index_below(box.low), index_below(box.high) + Point{1, 1}}; }
+};
+
+/// The grid of this pitch on which most pins lie.
+RoutingGrid grid_alignment(std::span<const SrPartpin> pins, int32_t pitch);
+
+/// Shifts the three grid lines around each end of a connection onto the end itself, so that a track runs on
+/// the centre line of an off-grid pin for its last stretch.
+class EndAdjustment {
+public:
+    EndAdjustment(const RoutingGrid& grid, Point start, Point target);
+
+    Point grid_end_adjust(Point p) const
+    {
+        return p + Point{shift_along(&Point::x, &Point::y, p), shift_along(&Point::y, &Point::x, p)};
+    }
+
+private:
+    struct End {
+        Point grid_point;
+        Point remainder;
+    };
+
+    int32_t shift_along(int32_t Point::*axis, int32_t Point::*other, Point p) const
+    {
+        for (const End& end : ends_) {
+            if (end.remainder.*axis == 0)
+                continue;
+            const Point apart = span(p, end.grid_point);
+            if ((apart.*axis == 0 || apart.*axis == pitch_) && apart.*other <= reach_.*axis)
+                return end.remainder.*axis;
+        }
+        return 0;
+    }
+
+    int32_t pitch_;
+    std::array<End, 2> ends_;
+    /// How far along the columns the x shifts reach, and how far along the rows the y shifts.
+    Point reach_;
+};
+
+} // namespace tessel::ripup

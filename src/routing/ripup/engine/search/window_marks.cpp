@@ -1,0 +1,115 @@
+#include "routing/ripup/engine/search/window_marks.h"
+
+namespace tessel::ripup {
+namespace {
+
+/// A horizontal, vertical or 45-degree segment in cells, running rightwards or straight up.
+struct CellSegment {
+    Point first;
+    Point step;
+    int length = 0;
+    int layer = 0;
+
+    Point cell(int along) const { return first + scaled(step, along); }
+    bool is_diagonal() const { return step.x != 0 && step.y != 0; }
+};
+
+std::optional<CellSegment> in_cells(const RoutingGrid& grid, Point from, Point to, int layer)
+{
+    const std::optional<Point> first = grid.index_of(std::min(from, to));
+    const std::optional<Point> last = grid.index_of(std::max(from, to));
+    if (!first || !last || !is_octilinear(from, to))
+        return std::nullopt;
+    const Point apart = span(*first, *last);
+    return CellSegment{*first, from == to ? Point{1, 0} : heading(*first, *last), std::max(apart.x, apart.y), layer};
+}
+
+/// The directions whose angle to `step` is 45 degrees, or else 90.
+DirectionSet directions_at(Point step, bool right_angle)
+{
+    DirectionSet directions = 0;
+    for (int direction = 0; direction < direction_count; ++direction) {
+        const Point other = direction_steps[direction];
+        const int agreement = step.x * other.x + step.y * other.y;
+        if (right_angle ? agreement == 0 : agreement > 0 && other != step)
+            directions |= set_of(direction);
+    }
+    return directions;
+}
+
+class WindowMarker {
+public:
+    WindowMarker(CellMap& map, const SearchFrame& frame) : map_(map), frame_(frame) {}
+
+    void lay_gravity(const CellSegment& segment, int gravity_distance)
+    {
+        const Point across{-segment.step.y, segment.step.x};
+        for (int distance = 0; distance <= gravity_distance; ++distance) {
+            const int overhang = segment.is_diagonal() ? 0 : distance;
+            for (int along = -overhang; along <= segment.length + overhang; ++along)
+                for (const int side : {-distance, distance})
+                    if (Cell* cell = cell_at(segment.cell(along) + scaled(across, side), segment.layer))
+                        cell->raise_gravity(gravity_distance + 1 - distance);
+        }
+    }
+
+    void close_own_edges(const CellSegment& segment)
+    {
+        const DirectionSet forwards = directions_at(segment.step, false);
+        const DirectionSet backwards = directions_at(-segment.step, false);
+        for (int along = 1; along < segment.length; ++along)
+            close(segment.cell(along), segment.layer, forwards | backwards);
+        close_end(segment, segment.first, forwards);
+        close_end(segment, segment.cell(segment.length), backwards);
+    }
+
+private:
+    Cell* cell_at(Point index, int layer) { return frame_.cells().contains(index) ? &map_[{index, layer}] : nullptr; }
+
+    void close(Point index, int layer, DirectionSet edges)
+    {
+        if (Cell* cell = cell_at(index, layer))
+            cell->close_edges(edges);
+    }
+
+    void close_end(const CellSegment& segment, Point end, DirectionSet edges)
+    {
+        if (segment.is_diagonal() && end != frame_.start().site.index && end != frame_.target().site.index)
+            edges |= directions_at(segment.step, true);
+        close(end, segment.layer, edges);
+    }
+
+    CellMap& map_;
+    const SearchFrame& frame_;
+};
+
+} // namespace
+
+void cr_mark_window(CellMap& map, const SrBoard& board, const SearchFrame& frame, const PassCosts& costs,
+                    const SearchRequest& request)
+{
+    WindowMarker marker{map, frame};
+    const bool gravity = request.capacity == 0 && costs.gravity_distance > 0 && costs.gravity_strength > 0;
+    const auto mark_track = [&](const SrTrack& track, bool own) {
+        for (size_t i = 1; i < track.points.size(); ++i) {
+            if (!Box::spanning(track.points[i - 1], track.points[i]).overlaps(frame.window()))
+                continue;
+            const auto segment = in_cells(map.grid(), track.points[i - 1], track.points[i], track.layer);
+            if (segment && gravity)
+                marker.lay_gravity(*segment, costs.gravity_distance);
+            if (segment && own)
+                marker.close_own_edges(*segment);
+        }
+    };
+
+    for (const SrRoute& route : board.routes()) {
+        const bool own = route.net == request.pins.net;
+        if (!(own || gravity) || !route.box || !route.box->overlaps(frame.window()))
+            continue;
+        for (const SrTrack& track : route.tracks)
+            if (track.layer >= 0 && track.layer < map.layers())
+                mark_track(track, own);
+    }
+}
+
+} // namespace tessel::ripup

@@ -1,0 +1,120 @@
+#include "routing/ripup/engine/store/mapper.h"
+
+#include "platform/text.h"
+#include "routing/ripup/engine/status.h"
+
+namespace tessel::ripup {
+namespace {
+
+constexpr int key_count = 4;
+constexpr size_t nodes_per_block = 512;
+constexpr size_t most_nodes = 0x80000;
+
+} // namespace
+
+Mapper::Child Mapper::MapperNode::place_of(const Box& box) const
+{
+    const auto axis = key % 2 == 0 ? &Point::x : &Point::y;
+    const int32_t side = (key < 2 ? object.shape.box.low : object.shape.box.high).*axis;
+    return box.high.*axis < side ? low : side < box.low.*axis ? high : middle;
+}
+
+void Mapper::mapper_init()
+{
+    nodes_ = std::vector<MapperNode>{};
+    cache_ = {};
+}
+
+void Mapper::mapper_add_box(int layer, Owner owner, const Box& box)
+{
+    add({Shape::of_box(box), layer, owner});
+}
+
+void Mapper::mapper_add_round(int layer, Owner owner, Point centre, int32_t radius)
+{
+    add({Shape::of_round(centre, radius), layer, owner});
+}
+
+void Mapper::mapper_add_line(int layer, Owner owner, Point from, Point to, int32_t width)
+{
+    add({Shape::of_line(from, to, width), layer, owner});
+}
+
+void Mapper::add(const MapperObject& object)
+{
+    if (nodes_.size() == most_nodes)
+        throw SrOutOfMemory{SrOutOfMemory::mapper_nodes, nodes_per_block * sizeof(MapperNode)};
+    cache_.drop();
+
+    const int added = object_count();
+    nodes_.push_back({object});
+    for (int at = 0; at != added;) {
+        MapperNode& parent = nodes_[at];
+        int& child = parent.children[parent.place_of(object.shape.box)];
+        if (child == no_node) {
+            child = added;
+            nodes_.back().key = static_cast<uint8_t>((parent.key + 1) % key_count);
+        }
+        at = child;
+    }
+}
+
+void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
+{
+    cache_.drop();
+    for (MapperNode& node : std::span{nodes_}.subspan(objects.first, objects.count)) {
+        node.hidden = hidden;
+        if (node.object.owner.kind == Owner::Kind::route)
+            node.object.owner.index = route;
+    }
+}
+
+const std::vector<int>& Mapper::overlapping(const Box& filter) const
+{
+    overlapping_.clear();
+    pending_.assign(nodes_.empty() ? 0 : 1, 0);
+    while (!pending_.empty()) {
+        const int at = pending_.back();
+        pending_.pop_back();
+        const MapperNode& node = nodes_[at];
+        if (!node.hidden && node.object.shape.box.overlaps(filter))
+            overlapping_.push_back(at);
+
+        const Child place = node.place_of(filter);
+        for (const Child child : {low, middle, high})
+            if (node.children[child] != no_node && (place == middle || child == middle || child == place))
+                pending_.push_back(node.children[child]);
+    }
+    return overlapping_;
+}
+
+bool Mapper::mapper_find_line(int layer, Point from, Point to, int32_t width, const OwnCopper& own) const
+{
+    return find(
+        layer, Shape::of_line(from, to, width), [&](const MapperObject& object) { return !own.includes(object.owner); },
+        [](const MapperObject&) { return true; });
+}
+
+std::span<const WindowCache::Entry> Mapper::mapper_cache_window(const Box& window)
+{
+    window_objects_.clear();
+    for (const int node : overlapping(window))
+        window_objects_.push_back({object(node).shape.box, object(node).layer, node});
+    cache_.build(window, window_objects_);
+    return window_objects_;
+}
+
+MemoryUsage Mapper::mapper_statistics() const
+{
+    const size_t blocks = (nodes_.size() + nodes_per_block - 1) / nodes_per_block;
+    const size_t lines = std::ranges::count(nodes_, Shape::Kind::line,
+                                            [](const MapperNode& node) { return node.object.shape.kind; });
+    // A slanting line is held in its node, so its bytes are a share of the blocks'.
+    const size_t block_bytes = blocks * nodes_per_block * sizeof(MapperNode);
+    return {strprintf("Mapper statistics :-\n  %5zu blocks  (%zu bytes)\n  %5zu lines   (%zu bytes)\n"
+                      "  Qtree size %zu bytes\n\n",
+                      blocks, block_bytes, lines, lines * sizeof(MapperNode), cache_.bytes()),
+            block_bytes + cache_.bytes()};
+}
+
+} // namespace tessel::ripup

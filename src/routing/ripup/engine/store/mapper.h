@@ -1,0 +1,126 @@
+// The spatial index of everything that copper must keep clear of: pads, tracks, vias and the board's edge.
+#pragma once
+
+#include "routing/ripup/engine/memory_usage.h"
+#include "routing/ripup/engine/records.h"
+#include "routing/ripup/engine/store/shape.h"
+#include "routing/ripup/engine/store/window_cache.h"
+
+namespace tessel::ripup {
+
+/// Whom an object of the mapper belongs to.
+struct Owner {
+    enum class Kind { pin, route, obstacle };
+
+    Kind kind = Kind::obstacle;
+    /// The partpin, or the route's slot.
+    int index = 0;
+    /// A route's net.
+    int net = no_net;
+
+    static Owner of_pin(int partpin) { return {Kind::pin, partpin, no_net}; }
+    static Owner of_route(int route, int net) { return {Kind::route, route, net}; }
+};
+
+struct MapperObject {
+    Shape shape;
+    int layer = every_layer;
+    Owner owner;
+};
+
+/// What a new track may touch: the copper of its net and the two pins that it joins.
+struct OwnCopper {
+    static constexpr int no_pin = -1;
+
+    int net = no_net;
+    int partpin_a = no_pin;
+    int partpin_b = no_pin;
+
+    bool includes(const Owner& owner) const
+    {
+        if (owner.kind == Owner::Kind::pin)
+            return owner.index == partpin_a || owner.index == partpin_b;
+        return owner.kind == Owner::Kind::route && owner.net == net;
+    }
+};
+
+/// A tree keyed in turn on the four sides of the objects' boxes. Objects are hidden, never removed, so a
+/// ripped route comes back with one call; compaction builds a fresh tree.
+class Mapper {
+public:
+    void mapper_init();
+
+    /// Objects are numbered in the order in which they are added.
+    int object_count() const { return static_cast<int>(nodes_.size()); }
+    ObjectRange objects_since(int first) const { return {first, object_count() - first}; }
+    void mapper_add_box(int layer, Owner owner, const Box& box);
+    void mapper_add_round(int layer, Owner owner, Point centre, int32_t radius);
+    void mapper_add_line(int layer, Owner owner, Point from, Point to, int32_t width);
+    /// Objects of a route also take the slot that it has now.
+    void mapper_set_hidden(ObjectRange objects, bool hidden, int route = 0);
+
+    void mapper_set_clearance(int32_t clearance) { clearance_ = clearance; }
+    int32_t clearance() const { return clearance_; }
+
+    /// Looks at the objects that `matters` accepts and that lie within the clearance of the shape, in no
+    /// particular order and some more than once, until `stop` returns true. Returns whether it did.
+    template <typename Matters, typename Stop>
+    bool find(int layer, const Shape& shape, Matters&& matters, Stop&& stop) const
+    {
+        const auto test = [&](int object_layer, int node) {
+            if (object_layer != layer && object_layer != every_layer && layer != every_layer)
+                return false;
+            const MapperObject& object = nodes_[node].object;
+            return matters(object) && shapes_clash(object.shape, shape, clearance_) && stop(object);
+        };
+        const Box filter = shape.box.grown(clearance_);
+        if (cache_.covers(filter))
+            return cache_.find(filter, [&](const WindowCache::Entry& entry) { return test(entry.layer, entry.node); });
+        return std::ranges::any_of(overlapping(filter), [&](int node) { return test(nodes_[node].object.layer, node); });
+    }
+
+    /// Whether any object that `matters` is within the clearance of a round spot through all layers.
+    template <typename Matters>
+    bool mapper_find_round(Point centre, int32_t radius, Matters&& matters) const
+    {
+        return find(every_layer, Shape::of_round(centre, radius), matters, [](const MapperObject&) { return true; });
+    }
+
+    /// Whether anything but its own copper is within the clearance of a track segment.
+    bool mapper_find_line(int layer, Point from, Point to, int32_t width, const OwnCopper& own) const;
+
+    /// Speeds up the queries inside a window until the objects next change. Returns the objects there.
+    std::span<const WindowCache::Entry> mapper_cache_window(const Box& window);
+    void mapper_cache_off() { cache_.drop(); }
+    const MapperObject& object(int node) const { return nodes_[node].object; }
+
+    MemoryUsage mapper_statistics() const;
+
+private:
+    static constexpr int no_node = -1;
+    enum Child { low, middle, high };
+
+    struct MapperNode {
+        MapperObject object;
+        /// The side of this node's box by which it parts its subtrees: xmin, ymin, xmax or ymax.
+        uint8_t key = 0;
+        bool hidden = false;
+        std::array<int, 3> children{no_node, no_node, no_node};
+
+        /// Where a box lies against that side: wholly below it, across it or wholly above it.
+        Child place_of(const Box& box) const;
+    };
+
+    void add(const MapperObject& object);
+    /// The visible nodes whose boxes overlap the filter; good until the next call.
+    const std::vector<int>& overlapping(const Box& filter) const;
+
+    std::vector<MapperNode> nodes_;
+    int32_t clearance_ = 0;
+    WindowCache cache_;
+    std::vector<WindowCache::Entry> window_objects_;
+    mutable std::vector<int> pending_;
+    mutable std::vector<int> overlapping_;
+};
+
+} // namespace tessel::ripup

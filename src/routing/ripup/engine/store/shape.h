@@ -1,0 +1,38 @@
+// The three shapes that the mapper knows, and whether two of them come too close.
+#pragma once
+
+#include "geometry/point.h"
+
+namespace tessel::ripup {
+
+struct Shape {
+    enum class Kind { box, round, line };
+
+    Box box;
+    Kind kind = Kind::box;
+    /// A line's ends; `from` is also a round shape's centre.
+    Point from;
+    Point to;
+    int32_t width = 0;
+
+    static Shape of_box(const Box& box) { return {box, Kind::box, {}, {}, 0}; }
+
+    static Shape of_round(Point centre, int32_t radius)
+    {
+        return {Box{centre, centre}.grown(radius), Kind::round, centre, centre, 2 * radius};
+    }
+
+    /// A horizontal or vertical segment becomes its box.
+    static Shape of_line(Point from, Point to, int32_t width)
+    {
+        const int32_t half = width / 2 + width / 2 % 2;
+        const bool upright = from.x == to.x || from.y == to.y;
+        return {Box::spanning(from, to).grown(half), upright ? Kind::box : Kind::line, from, to, width};
+    }
+};
+
+/// For shapes whose boxes are already known to lie within the clearance of each other. The answer errs only
+/// towards "yes": where the exact test would be slow, as between a slanting line and a via, the boxes decide.
+bool shapes_clash(const Shape& a, const Shape& b, int32_t clearance);
+
+} // namespace tessel::ripup

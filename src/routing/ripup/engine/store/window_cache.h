@@ -1,0 +1,60 @@
+// The mapper's short-lived index of one search window, cut into equal squares so that the thousands of small
+// queries of a search need no descent.
+#pragma once
+
+#include "routing/ripup/engine/records.h"
+
+#include <span>
+
+namespace tessel::ripup {
+
+class WindowCache {
+public:
+    struct Entry {
+        Box box;
+        int layer = every_layer;
+        int node = 0;
+    };
+
+    void build(const Box& window, std::span<const Entry> entries);
+    void drop() { valid_ = false; }
+    size_t bytes() const { return starts_.capacity() * sizeof(uint32_t) + entries_.capacity() * sizeof(Entry); }
+
+    bool covers(const Box& area) const
+    {
+        return valid_ && window_.contains(area.low) && window_.contains(area.high);
+    }
+
+    /// Offers every entry that overlaps a covered area, some more than once, until `found` returns true.
+    template <typename Found>
+    bool find(const Box& area, Found&& found) const
+    {
+        const Box squares = squares_of(area);
+        for (int row = squares.low.y; row <= squares.high.y; ++row) {
+            const Entry* entry = entries_.data() + starts_[row * columns_ + squares.low.x];
+            const Entry* end = entries_.data() + starts_[row * columns_ + squares.high.x + 1];
+            for (; entry != end; ++entry)
+                if (entry->box.overlaps(area) && found(*entry))
+                    return true;
+        }
+        return false;
+    }
+
+private:
+    Point square_of(Point p) const { return {(p.x - window_.low.x) >> shift_, (p.y - window_.low.y) >> shift_}; }
+    Box squares_of(const Box& area) const { return {square_of(area.low), square_of(area.high)}; }
+
+    template <typename Visit>
+    void for_each_square(const Box& box, Visit visit) const;
+
+    bool valid_ = false;
+    Box window_;
+    /// A square's side is two to this power.
+    int shift_ = 0;
+    int columns_ = 0;
+    /// Where each square's entries begin, row by row, and where the last square's end.
+    std::vector<uint32_t> starts_;
+    std::vector<Entry> entries_;
+};
+
+} // namespace tessel::ripup
