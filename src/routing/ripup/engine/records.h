@@ -15,7 +15,7 @@ constexpr int every_layer = -1;
 constexpr int no_net = -1;
 
 /// No coordinate or length given to the engine may exceed this, which keeps its sums within 32 bits.
-constexpr int32_t max_length = 4'000'000;
+constexpr int32_t max_length = 1'000'000;
 
 /// A pad has one shape for routing layer 0, one for layer 1 and one for all further layers.
 constexpr int shape_variants = 3;

@@ -1,8 +1,11 @@
 #include "routing/ripup/engine/status.h"
 
-namespace tessel::ripup {
+#include "platform/text.h"
 
-std::string_view sr_status_text(SrStatus status)
+namespace tessel::ripup {
+namespace {
+
+const char* status_text(SrStatus status)
 {
     switch (status) {
     case SrStatus::ok:
@@ -26,7 +29,14 @@ std::string_view sr_status_text(SrStatus status)
     case SrStatus::already_initialised:
         return "Already initialised";
     }
-    return {};
+    return "";
+}
+
+} // namespace
+
+std::string status_message(SrStatus status)
+{
+    return strprintf("Error code %d\n'%s'", static_cast<int>(status), status_text(status));
 }
 
 } // namespace tessel::ripup

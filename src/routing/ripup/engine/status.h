@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
+#include <string>
 
 namespace tessel::ripup {
 
@@ -20,7 +20,8 @@ enum class SrStatus {
     already_initialised = -9,
 };
 
-std::string_view sr_status_text(SrStatus status);
+/// The number and what it means, on two lines.
+std::string status_message(SrStatus status);
 
 /// The user's answer when the engine asks whether to go on.
 enum class Interruption { none, skip_step, stop_routing };
