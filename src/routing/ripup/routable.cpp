@@ -29,7 +29,8 @@ bool has_usable_pitches(const RouterParameters& router, RouterStep step)
 bool has_usable_sizes(const JobParameters& parameters)
 {
     const RouterParameters& router = parameters.router;
-    std::vector<int32_t> lengths{router.min_clearance, router.profile_clearance, router.power_pattern.bus_to_pin_spacing};
+    std::vector<int32_t> lengths{router.min_clearance, router.profile_clearance,
+                                 router.power_pattern.bus_to_pin_spacing};
     for (const Sizes& sizes : parameters.sizes)
         for (const auto row : size_rows)
             lengths.push_back(sizes.*row);
@@ -61,8 +62,10 @@ Result<> check_routable(const Design& design, const ExchangeData& data, const Sr
 
     const RouterParameters& router = design.parameters.router;
     for (int index = 0; index < router_step_count; ++index)
-        if (const auto step = static_cast<RouterStep>(index); router.step(step).enabled && !has_usable_pitches(router, step))
-            return Failure{strprintf("Step %d (%s) needs a routing pitch above zero.", index + 1, step_name(step))};
+        if (const auto step = static_cast<RouterStep>(index);
+            router.step(step).enabled && !has_usable_pitches(router, step))
+            return Failure{
+                strprintf("Step %d (%s) needs a routing pitch above zero.", index + 1, step_name(step))};
 
     if (!has_usable_sizes(design.parameters))
         return Failure{"A size or a clearance is negative or too large to route with."};

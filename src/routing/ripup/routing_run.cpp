@@ -22,7 +22,8 @@ Failure cannot_load(const std::string& detail)
 
 RoutingRun::RoutingRun(const Design& design, SrHost& host)
     : design_(design), host_(host), plan_(design.parameters), profile_(profile_segments(design.profile)),
-      recorder_(plan_, board_, design.parameters.sizes, [this](const RoutesFile& routes) { write_checkpoint(routes); }),
+      recorder_(plan_, board_, design.parameters.sizes,
+                [this](const RoutesFile& routes) { write_checkpoint(routes); }),
       engine_(host, recorder_)
 {
 }
@@ -60,7 +61,8 @@ Result<> RoutingRun::load_engine(Progress& progress)
 
     progress.status("Loading profile");
     engine_.sr_new_profile(profile_);
-    if (const SrStatus status = sr_load_files(engine_, *data, parameters, plan_, progress); status != SrStatus::ok)
+    if (const SrStatus status = sr_load_files(engine_, *data, parameters, plan_, progress);
+        status != SrStatus::ok)
         return cannot_load(status_message(status));
     return {};
 }

@@ -8,8 +8,8 @@
 
 namespace tessel::ripup {
 
-/// Call `export_board`, `load_engine`, `route` and `results` in this order, as long as each succeeds. The design
-/// is only read, and must stay as it is meanwhile.
+/// Call `export_board`, `load_engine`, `route` and `results` in this order, as long as each succeeds. The
+/// design is only read, and must stay as it is meanwhile.
 class RoutingRun {
 public:
     RoutingRun(const Design& design, SrHost& host);

@@ -6,7 +6,9 @@ namespace {
 SrRules rules_of(const JobParameters& parameters)
 {
     const RouterParameters& router = parameters.router;
-    const auto width_of = [&](int size_index) { return parameters.sizes[std::clamp(size_index, 0, size_index_count - 1)].track; };
+    const auto width_of = [&](int size_index) {
+        return parameters.sizes[std::clamp(size_index, 0, size_index_count - 1)].track;
+    };
     return {router.min_clearance, router.necked_clearance, router.profile_clearance,
             width_of(router.necked_signal_size_index), width_of(router.necked_power_size_index)};
 }
@@ -35,7 +37,8 @@ SrStatus run_step(SrEngine& engine, const RouterParameters& router, RouterStep s
 
 const char* step_name(RouterStep step)
 {
-    constexpr std::array names{"Power-P", "Power-C", "Power-R", "Memory", "Signal-C", "Signal-R", "Optim-I", "Optim-F"};
+    constexpr std::array names{"Power-P",  "Power-C",  "Power-R", "Memory",
+                               "Signal-C", "Signal-R", "Optim-I", "Optim-F"};
     return names[static_cast<int>(step)];
 }
 
@@ -48,7 +51,8 @@ SrPasses passes_of_step(const RouterParameters& router, RouterStep step)
     return {records.subspan(start - 1), router.step(step).pass_count};
 }
 
-SrStatus run_steps(SrEngine& engine, const JobParameters& parameters, const std::function<void(RouterStep)>& entering)
+SrStatus run_steps(SrEngine& engine, const JobParameters& parameters,
+                   const std::function<void(RouterStep)>& entering)
 {
     using enum RouterStep;
     const RouterParameters& router = parameters.router;

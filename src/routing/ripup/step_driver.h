@@ -13,6 +13,7 @@ const char* step_name(RouterStep step);
 SrPasses passes_of_step(const RouterParameters& router, RouterStep step);
 
 /// Ends with the first step that fails or is stopped. `entering` is told of each step before it runs.
-SrStatus run_steps(SrEngine& engine, const JobParameters& parameters, const std::function<void(RouterStep)>& entering);
+SrStatus run_steps(SrEngine& engine, const JobParameters& parameters,
+                   const std::function<void(RouterStep)>& entering);
 
 } // namespace tessel::ripup

@@ -16,7 +16,8 @@ SrEngine::SrEngine(SrHost& host, SrRecorder& recorder) : host_(host), recorder_(
 
 SrEngine::~SrEngine() = default;
 
-SrStatus SrEngine::sr_init(int routing_layers, std::span<const int> plane_net_codes, std::array<bool, 2> outer_enabled)
+SrStatus SrEngine::sr_init(int routing_layers, std::span<const int> plane_net_codes,
+                           std::array<bool, 2> outer_enabled)
 {
     if (work_)
         return SrStatus::already_initialised;
@@ -96,7 +97,8 @@ SrStatus SrEngine::sr_new_pinstack()
 
 SrStatus SrEngine::sr_set_pinstack_shape(int pinstack, int variant, const Box& shape)
 {
-    return with_workspace([&](Workspace& work) { return work.board.sr_set_pinstack_shape(pinstack, variant, shape); });
+    return with_workspace(
+        [&](Workspace& work) { return work.board.sr_set_pinstack_shape(pinstack, variant, shape); });
 }
 
 SrStatus SrEngine::sr_add_partpin(int pinstack, int part, Point at)
@@ -121,7 +123,9 @@ SrStatus SrEngine::sr_add_track(SrTrack track)
 
 SrStatus SrEngine::sr_add_via(int net_code, Point at, bool fixed)
 {
-    return change([&](Workspace& work) { work.loaded.vias.push_back({at, work.board.via_radius, fixed, net_code}); });
+    return change([&](Workspace& work) {
+        work.loaded.vias.push_back({at, work.board.via_radius, fixed, net_code});
+    });
 }
 
 SrStatus SrEngine::sr_new_profile(SrProfile profile)
@@ -156,7 +160,8 @@ SrStatus SrEngine::sr_cost_step(NetKind nets)
 
 SrStatus SrEngine::sr_rip_step(NetKind nets)
 {
-    return run_step([&](Workspace& work) { return sr_route_passes(work, passes_, nets, PassKind::rip_retry); });
+    return run_step(
+        [&](Workspace& work) { return sr_route_passes(work, passes_, nets, PassKind::rip_retry); });
 }
 
 SrStatus SrEngine::sr_optimise_step()
@@ -229,8 +234,9 @@ SrStatus SrEngine::sr_log_memory_usage()
     const std::time_t seconds = std::time(nullptr);
     std::tm now{};
     localtime_r(&seconds, &now);
-    const std::string heading = strprintf("Router memory usage :-\n\n\nTime: %02d:%02d:%02d   Date: %02d/%02d/%-2d\n",
-                                          now.tm_hour, now.tm_min, now.tm_sec, now.tm_mday, now.tm_mon + 1, now.tm_year);
+    const std::string heading =
+        strprintf("Router memory usage :-\n\n\nTime: %02d:%02d:%02d   Date: %02d/%02d/%-2d\n", now.tm_hour,
+                  now.tm_min, now.tm_sec, now.tm_mday, now.tm_mon + 1, now.tm_year);
     return append_to_log(heading + memory_report()) ? SrStatus::ok : SrStatus::log_open_failed;
 }
 
@@ -238,12 +244,14 @@ void SrEngine::sr_out_of_memory(const SrOutOfMemory& failure)
 {
     work_->board.mapper.mapper_init();
     const std::string report =
-        strprintf("Autorouter out of memory at checkpoint %d\nRequested size %zu bytes\n\n", failure.checkpoint, failure.bytes) +
+        strprintf("Autorouter out of memory at checkpoint %d\nRequested size %zu bytes\n\n",
+                  failure.checkpoint, failure.bytes) +
         memory_report();
     std::fputs(report.c_str(), stderr);
     append_to_log(report);
 
-    // While routes are ripped up, others may lie across each other: the last checkpoint is then the better one.
+    // While routes are ripped up, others may lie across each other: the last checkpoint is then the better
+    // one.
     if (in_step_ && work_->progress.ripped == 0)
         work_->sr_redraw_routes();
     work_.reset();

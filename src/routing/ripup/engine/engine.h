@@ -21,7 +21,8 @@ public:
     ~SrEngine();
 
     /// The layers start out alternately horizontal and vertical.
-    SrStatus sr_init(int routing_layers, std::span<const int> plane_net_codes, std::array<bool, 2> outer_enabled);
+    SrStatus sr_init(int routing_layers, std::span<const int> plane_net_codes,
+                     std::array<bool, 2> outer_enabled);
     SrStatus sr_close();
 
     void sr_set_log_path(std::string path) { log_path_ = std::move(path); }

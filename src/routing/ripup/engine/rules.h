@@ -15,7 +15,10 @@ struct SrRules {
     int32_t necked_signal_width = 0;
     int32_t necked_power_width = 0;
 
-    int32_t necked_width(NetKind kind) const { return kind == NetKind::power ? necked_power_width : necked_signal_width; }
+    int32_t necked_width(NetKind kind) const
+    {
+        return kind == NetKind::power ? necked_power_width : necked_signal_width;
+    }
 };
 
 /// The passes of one step.
@@ -24,7 +27,10 @@ struct SrPasses {
     int count = 0;
 
     /// The last record serves all further passes.
-    const RouterPassSettings& operator[](int pass) const { return records[std::min<size_t>(pass, records.size() - 1)]; }
+    const RouterPassSettings& operator[](int pass) const
+    {
+        return records[std::min<size_t>(pass, records.size() - 1)];
+    }
 };
 
 } // namespace tessel::ripup

@@ -48,14 +48,16 @@ void write_pin(BlockWriter& out, const BoardFile& board, const BoardPin& pin)
     write_point(out, pin.at);
     out.put_i32(pin.partpin);
     out.put_i32(pin.part);
-    out.put_i32(pin_padstack.packed(pin.padstack) | pin_track_size.packed(pin.track_size_index) | pin_layer.packed(layer));
+    out.put_i32(pin_padstack.packed(pin.padstack) | pin_track_size.packed(pin.track_size_index) |
+                pin_layer.packed(layer));
 }
 
 BoardPin read_pin(ByteCursor& in, const BoardFile& board)
 {
     BoardPin pin{.at = read_point(in), .partpin = in.get_i32(), .part = in.get_i32()};
     const int32_t flags = in.get_i32();
-    pin.padstack = in.checked(pin_padstack.of(flags), 0, static_cast<int>(board.padstacks.size()), "padstack");
+    pin.padstack =
+        in.checked(pin_padstack.of(flags), 0, static_cast<int>(board.padstacks.size()), "padstack");
     pin.track_size_index = pin_track_size.of(flags);
     return pin;
 }
@@ -88,7 +90,8 @@ void write_board_file(BlockWriter& out, const BoardFile& board)
     write_section(out, [&](BlockWriter& section) {
         for (const Padstack& stack : board.padstacks)
             section.put_i32(padstack_kind.packed(static_cast<int>(stack.style.kind)) |
-                            padstack_size.packed(stack.style.size_index) | padstack_layer.packed(stack.layer));
+                            padstack_size.packed(stack.style.size_index) |
+                            padstack_layer.packed(stack.layer));
     });
     write_section(out, [&](BlockWriter& section) {
         for (const BoardPin& pin : board.pins)
@@ -111,7 +114,8 @@ BoardFile read_board_file(ByteCursor& in)
         code = in.get_i32();
     read_section(in, [&](ByteCursor& section) {
         const int32_t word = section.get_i32();
-        board.padstacks.push_back({{static_cast<ItemKind>(padstack_kind.of(word)), padstack_size.of(word)}, padstack_layer.of(word)});
+        board.padstacks.push_back({{static_cast<ItemKind>(padstack_kind.of(word)), padstack_size.of(word)},
+                                   padstack_layer.of(word)});
     });
     read_section(in, [&](ByteCursor& section) { board.pins.push_back(read_pin(section, board)); });
     read_section(in, [&](ByteCursor& section) { board.nets.push_back(read_net(section, board)); });

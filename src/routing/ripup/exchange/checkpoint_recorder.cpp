@@ -18,7 +18,8 @@ void CheckpointRecorder::sr_cb_checkpoint_begin()
 
 void CheckpointRecorder::sr_cb_track(int net_code, const SrTrack& track)
 {
-    routes_.tracks.push_back({plan_.artwork_layers[track.layer], track.hold != Hold::loose, track.width, net_code, track.points});
+    routes_.tracks.push_back(
+        {plan_.artwork_layers[track.layer], track.hold != Hold::loose, track.width, net_code, track.points});
 }
 
 void CheckpointRecorder::sr_cb_via(int net_code, const SrVia& via)
@@ -34,7 +35,8 @@ void CheckpointRecorder::sr_cb_connection(int net_code, int32_t width, Point fro
 void CheckpointRecorder::sr_cb_plane_mark(PlaneMark mark, int plane, Point at, std::optional<int> pinstack)
 {
     const int size_index = pinstack ? board_.padstacks[*pinstack].style.size_index : via_size_index;
-    routes_.marks.push_back({mark, at, plan_.plane_layers[plane], sizes_[size_index].drill / 2, plane_net_codes_[plane]});
+    routes_.marks.push_back(
+        {mark, at, plan_.plane_layers[plane], sizes_[size_index].drill / 2, plane_net_codes_[plane]});
 }
 
 void CheckpointRecorder::sr_cb_checkpoint_end()

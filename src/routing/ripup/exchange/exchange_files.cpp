@@ -43,16 +43,16 @@ std::string ExchangeFiles::engine_temp_path() const
 }
 
 template <typename Content, typename Write>
-Result<> ExchangeFiles::save(const char* extension, const Content& content, Write write) const
+Result<> ExchangeFiles::save(const char* extension, const Content& content, Write encode) const
 {
     BlockWriter out;
-    write(out, content);
+    encode(out, content);
     const Result<> saved = out.save(path(extension));
     return saved ? saved : cannot_create(extension, saved.reason());
 }
 
 template <typename Content, typename Read>
-Result<> ExchangeFiles::load(const char* extension, Content& content, Read read) const
+Result<> ExchangeFiles::load(const char* extension, Content& content, Read decode) const
 {
     const auto cannot_read = [&](const std::string& reason) {
         return Failure{strprintf("Unable to read .%s file\n%s", extension, reason.c_str())};
@@ -61,7 +61,7 @@ Result<> ExchangeFiles::load(const char* extension, Content& content, Read read)
     if (!bytes)
         return cannot_read(bytes.reason());
     ByteCursor in{*bytes};
-    content = read(in);
+    content = decode(in);
     return in.failed() ? cannot_read(in.status().reason()) : Result<>{};
 }
 
@@ -72,8 +72,9 @@ Result<ExchangeFiles> ExchangeFiles::create(const ExchangeData& data)
         return cannot_create(board_extension, folder.reason());
 
     ExchangeFiles files{*std::move(folder)};
-    for (const Result<>& saved : {files.save(board_extension, data.board, write_board_file), files.sr_write_checkpoint(data.routes),
-                                  files.save(plane_areas_extension, data.kept, write_plane_areas)})
+    for (const Result<>& saved :
+         {files.save(board_extension, data.board, write_board_file), files.sr_write_checkpoint(data.routes),
+          files.save(plane_areas_extension, data.kept, write_plane_areas)})
         if (!saved)
             return saved.failure();
     return files;
@@ -82,7 +83,8 @@ Result<ExchangeFiles> ExchangeFiles::create(const ExchangeData& data)
 Result<ExchangeData> ExchangeFiles::read() const
 {
     ExchangeData data;
-    for (const Result<>& loaded : {load(board_extension, data.board, read_board_file), load(routes_extension, data.routes, read_routes_file),
+    for (const Result<>& loaded : {load(board_extension, data.board, read_board_file),
+                                   load(routes_extension, data.routes, read_routes_file),
                                    load(plane_areas_extension, data.kept, read_plane_areas)})
         if (!loaded)
             return loaded.failure();

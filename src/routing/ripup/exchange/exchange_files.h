@@ -32,9 +32,9 @@ private:
 
     std::string path(const char* extension) const;
     template <typename Content, typename Write>
-    Result<> save(const char* extension, const Content& content, Write write) const;
+    Result<> save(const char* extension, const Content& content, Write encode) const;
     template <typename Content, typename Read>
-    Result<> load(const char* extension, Content& content, Read read) const;
+    Result<> load(const char* extension, Content& content, Read decode) const;
 
     TemporaryPath folder_;
 };

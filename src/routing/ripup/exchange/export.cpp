@@ -22,7 +22,8 @@ std::vector<SrProfileSegment> segments_of(const Item& item)
     }
     std::vector<SrProfileSegment> segments;
     for (int i = 1; is_track(item.kind) && i < item.point_count(); ++i)
-        segments.push_back({item.points[i - 1], item.points[i], item.kind == ItemKind::arc_track ? item.bulge(i - 1) : 0});
+        segments.push_back(
+            {item.points[i - 1], item.points[i], item.kind == ItemKind::arc_track ? item.bulge(i - 1) : 0});
     return segments;
 }
 
@@ -32,7 +33,8 @@ std::vector<Point> chords_of(const Item& item)
     for (const auto& [from, to, bulge] : segments_of(item)) {
         std::vector<Point> chords{from, to};
         if (const std::optional<ArcCircle> circle = geo_arc_centre(from, to, bulge))
-            chords = geo_arc_to_points(from, to, bulge, static_cast<int>(std::sqrt(2.0 * std::abs(circle->radius))));
+            chords = geo_arc_to_points(from, to, bulge,
+                                       static_cast<int>(std::sqrt(2.0 * std::abs(circle->radius))));
         points.insert(points.end(), chords.begin() + (points.empty() ? 0 : 1), chords.end());
     }
     return points;
@@ -40,7 +42,10 @@ std::vector<Point> chords_of(const Item& item)
 
 class Exporter {
 public:
-    Exporter(const Design& design, const LayerPlan& plan) : design_(design), sizes_(design.parameters.sizes), plan_(plan) {}
+    Exporter(const Design& design, const LayerPlan& plan)
+        : design_(design), sizes_(design.parameters.sizes), plan_(plan)
+    {
+    }
 
     ExchangeData run()
     {
@@ -111,7 +116,8 @@ private:
             if (!item.not_routed && plan_.engine_layer(layer))
                 add_obstacle(item, layer);
         } else if (item.kind == ItemKind::track) {
-            data_.routes.tracks.push_back({layer, item.fixed, sizes_[item.size_index].track, item.net_code, item.points});
+            data_.routes.tracks.push_back(
+                {layer, item.fixed, sizes_[item.size_index].track, item.net_code, item.points});
         } else if (is_pad(item.kind)) {
             for (const Point at : item.points)
                 data_.routes.vias.push_back({item.fixed, at, item.net_code});
@@ -155,7 +161,8 @@ private:
     {
         const int32_t half = std::min(box.width(), box.height()) / 2;
         const Box core = box.grown(-half);
-        const Point end = box.width() > box.height() ? Point{core.high.x, core.low.y} : Point{core.low.x, core.high.y};
+        const Point end =
+            box.width() > box.height() ? Point{core.high.x, core.low.y} : Point{core.low.x, core.high.y};
         add_permanent(layer, 2 * half, {core.low, end});
     }
 

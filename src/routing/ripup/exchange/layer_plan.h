@@ -22,7 +22,8 @@ struct LayerPlan {
     /// The layer on which the engine must know of this layer's copper; nothing for planes and silk screens.
     std::optional<int> engine_layer(int artwork_layer) const;
 
-    /// Whether a run hands the item over to the router, which may move or drop it. All others stay as they are.
+    /// Whether a run hands the item over to the router, which may move or drop it. All others stay as they
+    /// are.
     bool router_takes_over(const Item& item, int artwork_layer) const;
 };
 

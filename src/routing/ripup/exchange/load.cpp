@@ -39,7 +39,8 @@ public:
             for (const int number : net.partpins)
                 partpins.push_back(engine_partpins_[number - 1]);
             const bool power = std::ranges::count(board_.power_net_codes, net.code) > 0;
-            const Sizes& size = parameters_.sizes[power ? parameters_.power_size_index : parameters_.signal_size_index];
+            const Sizes& size =
+                parameters_.sizes[power ? parameters_.power_size_index : parameters_.signal_size_index];
             note(engine_.sr_add_net(net.code, partpins));
             note(engine_.sr_set_net_width(net.code, size.track, power ? NetKind::power : NetKind::signal));
         }
@@ -48,7 +49,9 @@ public:
     void load_copper(const LayerPlan& plan)
     {
         for (const TrackRecord& track : routes_.tracks) {
-            const Hold hold = track.is_permanent() ? Hold::permanent : track.fixed ? Hold::fixed : Hold::loose;
+            const Hold hold = track.is_permanent() ? Hold::permanent
+                              : track.fixed        ? Hold::fixed
+                                                   : Hold::loose;
             if (const std::optional<int> layer = plan.engine_layer(track.layer))
                 note(engine_.sr_add_track({*layer, track.width, track.points, hold}));
         }
@@ -74,8 +77,8 @@ private:
 
 } // namespace
 
-SrStatus sr_load_files(SrEngine& engine, const ExchangeData& data, const JobParameters& parameters, const LayerPlan& plan,
-                       Progress& progress)
+SrStatus sr_load_files(SrEngine& engine, const ExchangeData& data, const JobParameters& parameters,
+                       const LayerPlan& plan, Progress& progress)
 {
     Loader loader{engine, data, parameters};
     const auto begin = [&](std::string_view stage) {

@@ -9,7 +9,7 @@
 namespace tessel::ripup {
 
 /// The engine's pinstacks are the file's padstacks, in order. The first failure ends the load.
-SrStatus sr_load_files(SrEngine& engine, const ExchangeData& data, const JobParameters& parameters, const LayerPlan& plan,
-                       Progress& progress);
+SrStatus sr_load_files(SrEngine& engine, const ExchangeData& data, const JobParameters& parameters,
+                       const LayerPlan& plan, Progress& progress);
 
 } // namespace tessel::ripup

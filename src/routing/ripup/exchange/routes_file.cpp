@@ -33,7 +33,8 @@ void read_track(ByteCursor& in, RoutesFile& routes)
 {
     const int32_t flags = in.get_i32();
     const int count = in.get_i32();
-    TrackRecord track{checked_layer(in, flags & track_layer_mask), (flags & track_fixed_flag) != 0, in.get_i32(), in.get_i32()};
+    TrackRecord track{checked_layer(in, flags & track_layer_mask), (flags & track_fixed_flag) != 0,
+                      in.get_i32(), in.get_i32()};
     track.points.resize(in.checked_count(count, point_bytes));
     std::ranges::generate(track.points, [&] { return read_point(in); });
     if (!track.points.empty())
@@ -70,8 +71,9 @@ RoutesFile read_routes_file(ByteCursor& in)
         else if (tag == via_tag)
             routes.vias.push_back({(in.get_i32() & via_fixed_flag) != 0, read_point(in), in.get_i32()});
         else
-            routes.marks.push_back({tag == antipad_tag ? PlaneMark::antipad : PlaneMark::heat_relief, read_point(in),
-                                    checked_layer(in, in.get_i32()), in.get_i32(), in.get_i32()});
+            routes.marks.push_back({tag == antipad_tag ? PlaneMark::antipad : PlaneMark::heat_relief,
+                                    read_point(in), checked_layer(in, in.get_i32()), in.get_i32(),
+                                    in.get_i32()});
     }
     return routes;
 }

@@ -18,7 +18,8 @@ int drill_size_for_radius(const SizesTable& sizes, int32_t radius)
 }
 
 /// The engine only says which tracks it has treated as obstacles; the job's own items come back.
-void restore_obstacles(ArtworkLayers& layers, const Design& design, const LayerPlan& plan, const RoutesFile& routes)
+void restore_obstacles(ArtworkLayers& layers, const Design& design, const LayerPlan& plan,
+                       const RoutesFile& routes)
 {
     std::set<std::pair<int, std::vector<Point>>> obstacles;
     for (const TrackRecord& track : routes.tracks)
@@ -36,7 +37,8 @@ void add_track(RoutingResults& results, const TrackRecord& track, const JobParam
     std::span<const Point> rest{track.points};
     do {
         const std::span<const Point> piece = rest.first(std::min<size_t>(rest.size(), max_item_points));
-        Item& item = results.layers[track.layer].emplace_back(make_track(size_index, {piece.begin(), piece.end()}, track.net_code));
+        Item& item = results.layers[track.layer].emplace_back(
+            make_track(size_index, {piece.begin(), piece.end()}, track.net_code));
         item.fixed = track.fixed;
         rest = rest.subspan(piece.size() - 1);
     } while (rest.size() > 1);
@@ -66,8 +68,8 @@ void add_plane_marks(RoutingResults& results, const std::vector<PlaneMarkRecord>
     for (const PlaneMarkRecord& mark : marks) {
         const ItemKind kind = mark.mark == PlaneMark::antipad ? ItemKind::antipad : ItemKind::heat_relief;
         if (present.emplace(mark.layer, kind, mark.at, mark.drill_radius).second)
-            results.layers[mark.layer].push_back(
-                make_pad(kind, drill_size_for_radius(results.sizes, mark.drill_radius), mark.at, mark.net_code));
+            results.layers[mark.layer].push_back(make_pad(
+                kind, drill_size_for_radius(results.sizes, mark.drill_radius), mark.at, mark.net_code));
     }
 }
 
@@ -89,7 +91,8 @@ RouteList route_list_of(const ExchangeData& data, int power_size_index)
         if (a == pins.end() || b == pins.end())
             continue;
         const int size_index = a->second->track_size_index;
-        list.push_back({end_at(*a->second), end_at(*b->second), size_index, size_index == power_size_index, connection.net_code});
+        list.push_back({end_at(*a->second), end_at(*b->second), size_index, size_index == power_size_index,
+                        connection.net_code});
     }
     return list;
 }
@@ -122,7 +125,8 @@ int track_size_for_width(SizesTable& sizes, int32_t width, const JobParameters& 
 RoutingResults sr_write_back(const Design& design, const LayerPlan& plan, ExchangeData data)
 {
     const JobParameters& parameters = design.parameters;
-    RoutingResults results{std::move(data.kept), route_list_of(data, parameters.power_size_index), parameters.sizes};
+    RoutingResults results{std::move(data.kept), route_list_of(data, parameters.power_size_index),
+                           parameters.sizes};
     restore_obstacles(results.layers, design, plan, data.routes);
     add_vias(results.layers[drilled_layer], data.routes.vias);
     for (const TrackRecord& track : data.routes.tracks)

@@ -10,7 +10,10 @@ namespace tessel::ripup {
 class Cell {
 public:
     static Cell open(int record) { return Cell{open_bit | record}; }
-    static Cell closed(Arrival arrival, bool necked) { return Cell{closed_bit | (necked ? necked_bit : 0) | arrival.code}; }
+    static Cell closed(Arrival arrival, bool necked)
+    {
+        return Cell{closed_bit | (necked ? necked_bit : 0) | arrival.code};
+    }
     Cell() = default;
 
     bool is_open() const { return bits_ & open_bit; }

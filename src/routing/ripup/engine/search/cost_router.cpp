@@ -21,8 +21,10 @@ public:
     Search(CostRouter& router, const SearchFrame& frame, const SearchRequest& request)
         : board_(router.board_), costs_(router.costs_), map_(router.map_), open_list_(router.open_list_),
           records_(router.records_), free_records_(router.free_records_), frame_(frame), request_(request),
-          checker_(router.board_, router.pin_maps_, map_.grid(), frame, request, costs_, router.necked_width_),
-          direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count : direction_count)
+          checker_(router.board_, router.pin_maps_, map_.grid(), frame, request, costs_,
+                   router.necked_width_),
+          direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count
+                                                                               : direction_count)
     {
         records_.resize(frontier_capacity);
         free_records_.resize(frontier_capacity);
@@ -71,7 +73,8 @@ private:
             barred |= set_of(south_east, north_east, north_west, south_west);
 
         for (int tried = 1; tried <= direction_count_; ++tried) {
-            const auto direction = static_cast<Direction>((cell.arrival.code + tried) & (direction_count_ - 1));
+            const auto direction =
+                static_cast<Direction>((cell.arrival.code + tried) & (direction_count_ - 1));
             if (!(barred & set_of(direction)))
                 try_move(cell, point.at, direction);
             if (tried == orthogonal_count && cell.arrival.is_move())
@@ -95,7 +98,8 @@ private:
                                board_.layers.is_wrong_way(site.layer, is_horizontal(direction));
         const int64_t away = steps_to_target(site) < steps_to_target(cell.site) ? 0 : costs_.away;
         PathCost cost{cell.cost.penalty + away + direction_penalty(cell.arrival, direction, wrong_way),
-                      cell.cost.distance + (is_diagonal(direction) ? diagonal_step_cost(step_cost) : step_cost)};
+                      cell.cost.distance +
+                          (is_diagonal(direction) ? diagonal_step_cost(step_cost) : step_cost)};
 
         // The check is the costly part, and unless it can lower the price a hopeless move is spared it.
         const bool price_can_fall = !request_.own_segments.empty() || step_cost < 0;
@@ -130,7 +134,8 @@ private:
             next.site = site;
             next.arrival = Arrival::by_via_from(cell.site.layer);
             next.cost.penalty += costs_.via;
-            next.total = next.cost.total() + estimate(site, step_cost_into(rival ? rival->idle : map_[site])).total();
+            next.total =
+                next.cost.total() + estimate(site, step_cost_into(rival ? rival->idle : map_[site])).total();
             // Steering may put the cell elsewhere on the other layer, and a via can't be in two places.
             if (!improves(next, true) || frame_.cr_cell_point(site).at != point)
                 continue;
@@ -199,14 +204,18 @@ private:
     }
 
     int step_cost_into(Cell idle) const { return plain_step_cost - idle.gravity() * costs_.gravity_strength; }
-    int steps_to_target(const Site& site) const { return rectilinear_length(site.index, frame_.target().site.index); }
+    int steps_to_target(const Site& site) const
+    {
+        return rectilinear_length(site.index, frame_.target().site.index);
+    }
 
     PathCost estimate(const Site& site, int step_cost) const
     {
         if (!request_.estimate)
             return {};
         const Site& target = frame_.target().site;
-        return costs_.cr_estimate(board_.layers, span(site.index, target.index), site.layer, target.layer, step_cost);
+        return costs_.cr_estimate(board_.layers, span(site.index, target.index), site.layer, target.layer,
+                                  step_cost);
     }
 
     const SrBoard& board_;
@@ -229,7 +238,8 @@ bool CostRouter::is_hopeless(const SearchFrame& frame) const
     const Site& start = frame.start().site;
     const Site& target = frame.target().site;
     for (int layer = 0; layer < map_.layers(); ++layer) {
-        const PathCost least = costs_.cr_estimate(board_.layers, span(start.index, target.index), layer, target.layer, 0);
+        const PathCost least =
+            costs_.cr_estimate(board_.layers, span(start.index, target.index), layer, target.layer, 0);
         if (frame.start().is_at({start.index, layer}) && least.penalty <= costs_.limit)
             return false;
     }
@@ -262,7 +272,9 @@ MemoryUsage CostRouter::cr_statistics() const
 {
     MemoryUsage usage{"\nCost router statistics :-\n"};
     const auto add = [&](const char* block, size_t bytes) {
-        usage.add({bytes ? strprintf("%s  %zu bytes\n", block, bytes) : strprintf("%s  not allocated\n", block), bytes});
+        usage.add(
+            {bytes ? strprintf("%s  %zu bytes\n", block, bytes) : strprintf("%s  not allocated\n", block),
+             bytes});
     };
     add("Cell list       ", records_.size() * sizeof(CostCell));
     add("Freecell list   ", free_records_.capacity() * sizeof(int));

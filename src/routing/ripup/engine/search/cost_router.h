@@ -9,7 +9,10 @@ namespace tessel::ripup {
 
 class CostRouter {
 public:
-    CostRouter(SrBoard& board, PinRows& pin_rows, SrHost& host) : board_(board), pin_rows_(pin_rows), host_(host) {}
+    CostRouter(SrBoard& board, PinRows& pin_rows, SrHost& host)
+        : board_(board), pin_rows_(pin_rows), host_(host)
+    {
+    }
 
     CellMap& map() { return map_; }
     void cr_load_pass(const RouterPassSettings& pass, CostLimit limit) { costs_ = {pass, limit}; }

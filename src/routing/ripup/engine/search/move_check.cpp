@@ -5,8 +5,8 @@ namespace tessel::ripup {
 MoveChecker::MoveChecker(SrBoard& board, PinMaps& pin_maps, const RoutingGrid& grid, const SearchFrame& frame,
                          const SearchRequest& request, const PassCosts& costs, int32_t necked_width)
     : board_(board), pin_maps_(pin_maps), grid_(grid), frame_(frame), request_(request),
-      own_(board.own_copper(request.pins)), net_width_(board.net(request.pins.net).width), necked_width_(necked_width),
-      may_neck_(costs.necking && necked_width > 0 && necked_width != net_width_),
+      own_(board.own_copper(request.pins)), net_width_(board.net(request.pins.net).width),
+      necked_width_(necked_width), may_neck_(costs.necking && necked_width > 0 && necked_width != net_width_),
       firmest_crossable_(request.ripping_up && costs.rip_fixed_routes ? Hold::fixed : Hold::loose)
 {
     const int32_t clearance = board.mapper.clearance();
@@ -55,13 +55,15 @@ Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) co
             meets_pin = true;
         else if (own_.includes(owner))
             meets_own_route = true;
-        else if (owner.kind == Owner::Kind::route && passage.crossed.size() < request_.capacity && may_cross(owner.index))
+        else if (owner.kind == Owner::Kind::route && passage.crossed.size() < request_.capacity &&
+                 may_cross(owner.index))
             passage.crossed.insert_in_order(owner.index);
         else
             passage.possible = false;
         return meets_pin || (!passage.possible && !could_neck);
     };
-    board_.mapper.find(layer, Shape::of_line(from, to, necked ? necked_width_ : net_width_), matters, settles_it);
+    board_.mapper.find(layer, Shape::of_line(from, to, necked ? necked_width_ : net_width_), matters,
+                       settles_it);
 
     if (meets_pin)
         return could_neck ? ask_mapper(layer, from, to, true) : Passage{};
@@ -80,7 +82,8 @@ bool MoveChecker::cr_check_via(Point at) const
 {
     // A via may sit on its own net's tracks, and exactly on one of its vias.
     return !board_.mapper.mapper_find_round(at, board_.via_radius, [&](const MapperObject& object) {
-        return object.owner.net != own_.net || (object.shape.kind == Shape::Kind::round && object.shape.from != at);
+        return object.owner.net != own_.net ||
+               (object.shape.kind == Shape::Kind::round && object.shape.from != at);
     });
 }
 

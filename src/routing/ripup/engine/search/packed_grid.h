@@ -47,7 +47,10 @@ private:
     static constexpr unsigned per_word = 32 / Bits;
 
     unsigned column_of(Point cell) const { return static_cast<unsigned>(cell.x - indices_.low.x); }
-    size_t word_of(Point cell) const { return column_of(cell) / per_word + (cell.y - indices_.low.y) * words_per_row_; }
+    size_t word_of(Point cell) const
+    {
+        return column_of(cell) / per_word + (cell.y - indices_.low.y) * words_per_row_;
+    }
     unsigned shift_of(Point cell) const { return column_of(cell) % per_word * Bits; }
 
     Box indices_{{0, 0}, {-1, -1}};

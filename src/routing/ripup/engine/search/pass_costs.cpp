@@ -32,7 +32,8 @@ PassCosts::PassCosts(const RouterPassSettings& pass, CostLimit cost_limit)
         limit = scaled_cost(pass.max_route_cost);
 }
 
-PathCost PassCosts::cr_estimate(const SrLayers& layers, Point apart, int layer, int target_layer, int step_cost) const
+PathCost PassCosts::cr_estimate(const SrLayers& layers, Point apart, int layer, int target_layer,
+                                int step_cost) const
 {
     const PathCost by_via{via, int64_t{step_cost} * (apart.x + apart.y)};
     if (target_layer != layer && target_layer != every_layer)

@@ -43,7 +43,8 @@ struct PassCosts {
     PassCosts(const RouterPassSettings& pass, CostLimit cost_limit);
 
     /// The cheapest way over open board from a cell on `layer` to a target `apart` cells away.
-    PathCost cr_estimate(const SrLayers& layers, Point apart, int layer, int target_layer, int step_cost) const;
+    PathCost cr_estimate(const SrLayers& layers, Point apart, int layer, int target_layer,
+                         int step_cost) const;
 };
 
 } // namespace tessel::ripup

@@ -30,10 +30,13 @@ Slope rough_slope(Point from, Point to)
 bool has_exact_slope(Point from, Point to, Slope slope)
 {
     const Point apart = span(from, to);
-    return slope == Slope::horizontal ? apart.y == 0 : slope == Slope::vertical ? apart.x == 0 : apart.x == apart.y;
+    return slope == Slope::horizontal ? apart.y == 0
+           : slope == Slope::vertical ? apart.x == 0
+                                      : apart.x == apart.y;
 }
 
-/// The end of a 45-degree segment that leaves `from` on the side of `towards` and stops on the row of `level`.
+/// The end of a 45-degree segment that leaves `from` on the side of `towards` and stops on the row of
+/// `level`.
 Point diagonal_to_row(Point from, Point towards, Point level)
 {
     const int32_t rise = span(from, level).y;
@@ -91,7 +94,8 @@ void drop_repeated_points(std::vector<PathPoint>& points)
 
 bool runs_straight_on(Point before, Point at, Point after)
 {
-    return (before.x == at.x && at.x == after.x) || (before.y == at.y && at.y == after.y) || at - before == after - at;
+    return (before.x == at.x && at.x == after.x) || (before.y == at.y && at.y == after.y) ||
+           at - before == after - at;
 }
 
 void cr_emit_run(Run run, const SrBoard& board, int net, std::vector<SrTrack>& tracks)
@@ -115,10 +119,12 @@ void cr_emit_run(Run run, const SrBoard& board, int net, std::vector<SrTrack>& t
     tracks.back().points.push_back(points.back().at);
 }
 
-std::optional<Copper> join_within_cell(const SrBoard& board, const SearchFrame& frame, int layer, const PinPair& pins)
+std::optional<Copper> join_within_cell(const SrBoard& board, const SearchFrame& frame, int layer,
+                                       const PinPair& pins)
 {
     const SrTrack track{layer, board.net(pins.net).width, {frame.target().at, frame.start().at}};
-    if (board.mapper.mapper_find_line(layer, track.points[0], track.points[1], track.width, board.own_copper(pins)))
+    if (board.mapper.mapper_find_line(layer, track.points[0], track.points[1], track.width,
+                                      board.own_copper(pins)))
         return std::nullopt;
     return Copper{{track}, {}};
 }
@@ -135,14 +141,15 @@ Point smoothed_corner(Point before, Point corner, Point after)
         return corner;
 
     if (out == Slope::diagonal)
-        return in == Slope::horizontal ? diagonal_to_row(after, corner, before) : diagonal_to_column(after, corner, before);
+        return in == Slope::horizontal ? diagonal_to_row(after, corner, before)
+                                       : diagonal_to_column(after, corner, before);
     if (out == Slope::horizontal)
         return in == Slope::vertical ? Point{before.x, after.y} : diagonal_to_row(before, corner, after);
     return in == Slope::horizontal ? Point{after.x, before.y} : diagonal_to_column(before, corner, after);
 }
 
-std::optional<Copper> cr_trace_back(const SrBoard& board, const CellMap& map, const SearchFrame& frame, Site target,
-                                    const PinPair& pins, int32_t necked_width)
+std::optional<Copper> cr_trace_back(const SrBoard& board, const CellMap& map, const SearchFrame& frame,
+                                    Site target, const PinPair& pins, int32_t necked_width)
 {
     if (frame.start().is_at(target))
         return join_within_cell(board, frame, target.layer, pins);

@@ -23,8 +23,12 @@ void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
 void PinMaps::mark(Map& map, const Box& inside, bool solid)
 {
     constexpr unsigned unsure = unsure_up | unsure_right | unsure_diagonals;
-    const auto row = [&](int y, unsigned bits) { map.pgrid_or({{inside.low.x, y}, {inside.high.x, y}}, bits); };
-    const auto column = [&](int x, unsigned bits) { map.pgrid_or({{x, inside.low.y}, {x, inside.high.y}}, bits); };
+    const auto row = [&](int y, unsigned bits) {
+        map.pgrid_or({{inside.low.x, y}, {inside.high.x, y}}, bits);
+    };
+    const auto column = [&](int x, unsigned bits) {
+        map.pgrid_or({{x, inside.low.y}, {x, inside.high.y}}, bits);
+    };
     const Point corner = inside.low - Point{1, 1};
 
     row(corner.y, unsure_up | unsure_diagonals);

@@ -23,7 +23,9 @@ public:
         if (maps_[layer].pgrid_get(to) & blocked)
             return Answer::blocked;
         const Point lower_left{std::min(from.x, to.x), std::min(from.y, to.y)};
-        const unsigned edge = is_diagonal(direction) ? unsure_diagonals : is_horizontal(direction) ? unsure_right : unsure_up;
+        const unsigned edge = is_diagonal(direction)     ? unsure_diagonals
+                              : is_horizontal(direction) ? unsure_right
+                                                         : unsure_up;
         return maps_[layer].pgrid_get(lower_left) & edge ? Answer::unknown : Answer::free;
     }
 

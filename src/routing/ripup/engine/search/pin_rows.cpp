@@ -28,7 +28,9 @@ struct GapCount {
 void add_gaps(std::vector<Gap>& gaps, const SrBoard& board, int layer, int32_t spacing, bool in_columns)
 {
     const auto turned = [&](Point p) { return in_columns ? p : transposed(p); };
-    const auto shape_of = [&](const SrPartpin& pin) { return board.pinstacks()[pin.pinstack].shapes[shape_variant(layer)]; };
+    const auto shape_of = [&](const SrPartpin& pin) {
+        return board.pinstacks()[pin.pinstack].shapes[shape_variant(layer)];
+    };
 
     std::vector<SrPartpin> pins = board.partpins();
     std::ranges::stable_sort(pins, {}, [&](const SrPartpin& pin) { return turned(pin.at); });
@@ -47,7 +49,8 @@ std::vector<GapCount> count_gaps(const std::vector<Gap>& gaps)
 {
     std::vector<GapCount> table;
     for (const Gap& gap : gaps) {
-        const auto known = std::ranges::find(table, gap.width, [](const GapCount& entry) { return entry.gap.width; });
+        const auto known =
+            std::ranges::find(table, gap.width, [](const GapCount& entry) { return entry.gap.width; });
         if (known == table.end())
             table.push_back({gap, 1});
         else
@@ -60,7 +63,8 @@ std::vector<GapCount> count_gaps(const std::vector<Gap>& gaps)
 GapCount most_common_for_two_tracks(const std::vector<GapCount>& table, TrackRule rule)
 {
     const int32_t needed = 3 * (rule.clearance + 1) + 2 * rule.width;
-    const auto found = std::ranges::find_if(table, [&](const GapCount& entry) { return entry.gap.width >= needed; });
+    const auto found =
+        std::ranges::find_if(table, [&](const GapCount& entry) { return entry.gap.width >= needed; });
     return found == table.end() ? GapCount{} : *found;
 }
 
@@ -78,8 +82,8 @@ void mark_gap(PackedGrid<3>& cells, Point middle, bool runs_horizontally)
 
 } // namespace
 
-void PinRows::sr_pinrow_setup(const SrBoard& board, const RoutingGrid& grid, const Box& extents, TrackRule normal,
-                              TrackRule necked)
+void PinRows::sr_pinrow_setup(const SrBoard& board, const RoutingGrid& grid, const Box& extents,
+                              TrackRule normal, TrackRule necked)
 {
     grid_ = grid;
     layers_.assign(board.layers.count, {});
@@ -100,7 +104,8 @@ void PinRows::sr_pinrow_setup(const SrBoard& board, const RoutingGrid& grid, con
             continue;
 
         Layer& layer = layers_[index];
-        layer.offset = chosen.gap.pad_half_size + rule.clearance + rule.width / 2 + spare_beside_pad - grid.pitch;
+        layer.offset =
+            chosen.gap.pad_half_size + rule.clearance + rule.width / 2 + spare_beside_pad - grid.pitch;
         layer.cells.pgrid_create(grid.indices_around(extents));
         for (const Gap& gap : gaps)
             if (const auto middle = grid.index_of(gap.middle); middle && gap.width == chosen.gap.width)
@@ -111,7 +116,9 @@ void PinRows::sr_pinrow_setup(const SrBoard& board, const RoutingGrid& grid, con
 SteeredPoint PinRows::steer(Point at, const Layer& layer) const
 {
     using enum SteeredPoint::Effect;
-    const auto is_near = [&](Point end) { return rectilinear_length(at, end) <= end_zone_pitches * grid_.pitch; };
+    const auto is_near = [&](Point end) {
+        return rectilinear_length(at, end) <= end_zone_pitches * grid_.pitch;
+    };
     const std::optional<Point> cell = grid_.index_of(at);
     if (!cell || std::ranges::any_of(ends_, is_near))
         return {at};

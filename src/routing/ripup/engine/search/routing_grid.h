@@ -1,4 +1,5 @@
-// The routing grid: laid so that most pins fall on it, and bent near a connection's ends onto those that don't.
+// The routing grid: laid so that most pins fall on it, and bent near a connection's ends onto those that
+// don't.
 #pragma once
 
 #include "routing/ripup/engine/lengths.h"
@@ -14,8 +15,14 @@ struct RoutingGrid {
     Point offset;
 
     Point point_at(Point index) const { return offset + scaled(index, pitch); }
-    Point index_below(Point p) const { return {divide_down(p.x - offset.x, pitch), divide_down(p.y - offset.y, pitch)}; }
-    Point index_above(Point p) const { return {divide_up(p.x - offset.x, pitch), divide_up(p.y - offset.y, pitch)}; }
+    Point index_below(Point p) const
+    {
+        return {divide_down(p.x - offset.x, pitch), divide_down(p.y - offset.y, pitch)};
+    }
+    Point index_above(Point p) const
+    {
+        return {divide_up(p.x - offset.x, pitch), divide_up(p.y - offset.y, pitch)};
+    }
     /// Half way between two grid lines counts as nearer to the lower one.
     Point grid_end_cell(Point p) const { return index_above(p - Point{pitch / 2, pitch / 2}); }
 
@@ -27,7 +34,10 @@ struct RoutingGrid {
     }
 
     /// The indices from the grid point at or below a box to the first one beyond it.
-    Box indices_around(const Box& box) const { return {index_below(box.low), index_below(box.high) + Point{1, 1}}; }
+    Box indices_around(const Box& box) const
+    {
+        return {index_below(box.low), index_below(box.high) + Point{1, 1}};
+    }
 };
 
 /// The grid of this pitch on which most pins lie.

@@ -11,7 +11,9 @@ bool is_mostly_horizontal(Point a, Point b)
 
 std::array<EndPoint, 2> ends_in_order(const RoutingGrid& grid, const SrNetPin& a, const SrNetPin& b)
 {
-    const auto end_of = [&](const SrNetPin& pin) { return EndPoint{pin.at, {grid.grid_end_cell(pin.at), pin.layer}}; };
+    const auto end_of = [&](const SrNetPin& pin) {
+        return EndPoint{pin.at, {grid.grid_end_cell(pin.at), pin.layer}};
+    };
     const bool backwards = is_mostly_horizontal(a.at, b.at) ? b.at.x < a.at.x : b.at.y < a.at.y;
     return {end_of(backwards ? b : a), end_of(backwards ? a : b)};
 }

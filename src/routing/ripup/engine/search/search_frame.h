@@ -21,7 +21,8 @@ struct EndPoint {
 class SearchFrame {
 public:
     /// Both pins must lie on the map. The search runs rightwards or upwards, whichever pin is given first.
-    SearchFrame(const CellMap& map, PinRows& pin_rows, const PassCosts& costs, const SrNetPin& a, const SrNetPin& b);
+    SearchFrame(const CellMap& map, PinRows& pin_rows, const PassCosts& costs, const SrNetPin& a,
+                const SrNetPin& b);
 
     const EndPoint& start() const { return ends_[0]; }
     const EndPoint& target() const { return ends_[1]; }

@@ -21,7 +21,8 @@ std::optional<CellSegment> in_cells(const RoutingGrid& grid, Point from, Point t
     if (!first || !last || !is_octilinear(from, to))
         return std::nullopt;
     const Point apart = span(*first, *last);
-    return CellSegment{*first, from == to ? Point{1, 0} : heading(*first, *last), std::max(apart.x, apart.y), layer};
+    return CellSegment{*first, from == to ? Point{1, 0} : heading(*first, *last), std::max(apart.x, apart.y),
+                       layer};
 }
 
 /// The directions whose angle to `step` is 45 degrees, or else 90.
@@ -64,7 +65,10 @@ public:
     }
 
 private:
-    Cell* cell_at(Point index, int layer) { return frame_.cells().contains(index) ? &map_[{index, layer}] : nullptr; }
+    Cell* cell_at(Point index, int layer)
+    {
+        return frame_.cells().contains(index) ? &map_[{index, layer}] : nullptr;
+    }
 
     void close(Point index, int layer, DirectionSet edges)
     {

@@ -52,7 +52,8 @@ void record_routing_state(const SrBoard& board, SrRecorder& recorder)
     for (int net = 0; net < std::ssize(board.nets()); ++net)
         conn_add_net(missing, board, net);
     for (const Connection& connection : missing)
-        recorder.sr_cb_connection(board.net(connection.pins.net).code, connection.width, connection.from, connection.to);
+        recorder.sr_cb_connection(board.net(connection.pins.net).code, connection.width, connection.from,
+                                  connection.to);
     recorder.sr_cb_checkpoint_end();
 }
 

@@ -6,13 +6,15 @@ namespace {
 constexpr size_t most_candidates = 5;
 
 /// The connection itself and the pairs of other pins that would make it, shortest first.
-std::vector<PinPair> candidate_pairs(const SrBoard& board, const PinPair& pins, std::span<const OwnSegments> own)
+std::vector<PinPair> candidate_pairs(const SrBoard& board, const PinPair& pins,
+                                     std::span<const OwnSegments> own)
 {
     const auto place_of = [](const SrNetPin& pin) { return std::pair{pin.at, pin.layer}; };
     std::vector<PinPair> pairs;
     std::set<std::array<std::pair<Point, int>, 2>> listed;
     const auto add = [&](const PinPair& pair) {
-        const auto [low, high] = std::minmax({place_of(board.first_pin(pair)), place_of(board.second_pin(pair))});
+        const auto [low, high] =
+            std::minmax({place_of(board.first_pin(pair)), place_of(board.second_pin(pair))});
         if (listed.insert({low, high}).second)
             pairs.push_back(pair);
     };
@@ -21,7 +23,8 @@ std::vector<PinPair> candidate_pairs(const SrBoard& board, const PinPair& pins, 
         for (const int from : its_side.empty() ? std::vector{pin} : its_side.pins_at_ends())
             for (const int to : other_side.pins_at_ends())
                 if (const PinPair pair{pins.net, from, to};
-                    from != to && rectilinear_length(board.first_pin(pair).at, board.second_pin(pair).at) <= reach)
+                    from != to &&
+                    rectilinear_length(board.first_pin(pair).at, board.second_pin(pair).at) <= reach)
                     add(pair);
     };
 
@@ -47,13 +50,15 @@ Attempt try_straight(Workspace& work, std::span<const PinPair> pairs)
             continue;
         if (const Interruption answer = work.host.sr_cb_poll_stop(); answer != Interruption::none)
             return {.interruption = answer};
-        if (const std::optional<int> layer = board.first_clear_layer(pair, std::array{from, to}, from.x != to.x))
+        if (const std::optional<int> layer =
+                board.first_clear_layer(pair, std::array{from, to}, from.x != to.x))
             return {SearchResult{pair, {{SrTrack{*layer, board.net(pair.net).width, {from, to}}}, {}}}};
     }
     return {};
 }
 
-Attempt try_searching(Workspace& work, std::span<const PinPair> pairs, std::span<const int> capacities, SearchRequest request)
+Attempt try_searching(Workspace& work, std::span<const PinPair> pairs, std::span<const int> capacities,
+                      SearchRequest request)
 {
     for (const int capacity : capacities) {
         for (const PinPair& pair : pairs) {
@@ -72,8 +77,8 @@ Attempt try_searching(Workspace& work, std::span<const PinPair> pairs, std::span
 
 } // namespace
 
-Attempt sr_try_connection(Workspace& work, const PinPair& pins, AttemptMode mode, std::span<const int> capacities,
-                          std::span<const int> excluded)
+Attempt sr_try_connection(Workspace& work, const PinPair& pins, AttemptMode mode,
+                          std::span<const int> capacities, std::span<const int> excluded)
 {
     std::vector<OwnSegments> own;
     if (mode == AttemptMode::rip_up)
@@ -87,9 +92,11 @@ Attempt sr_try_connection(Workspace& work, const PinPair& pins, AttemptMode mode
         work.highlight(pins, Ink::draw);
     Attempt attempt = try_straight(work, pairs);
     if (!attempt.found && attempt.interruption == Interruption::none)
-        attempt = try_searching(
-            work, pairs, capacities,
-            {.excluded = excluded, .ripping_up = ripping_up, .estimate = mode == AttemptMode::cost, .own_segments = own});
+        attempt = try_searching(work, pairs, capacities,
+                                {.excluded = excluded,
+                                 .ripping_up = ripping_up,
+                                 .estimate = mode == AttemptMode::cost,
+                                 .own_segments = own});
     if (!ripping_up)
         work.highlight(pins, Ink::erase);
     return attempt;

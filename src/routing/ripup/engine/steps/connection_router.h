@@ -21,8 +21,8 @@ struct Attempt {
 };
 
 /// `capacities` are the numbers of routes that a path may cross, tried in turn; `excluded` it may not cross.
-Attempt sr_try_connection(Workspace& work, const PinPair& pins, AttemptMode mode, std::span<const int> capacities,
-                          std::span<const int> excluded);
+Attempt sr_try_connection(Workspace& work, const PinPair& pins, AttemptMode mode,
+                          std::span<const int> capacities, std::span<const int> excluded);
 /// The same without crossing anything.
 Attempt sr_try_connection(Workspace& work, const PinPair& pins, AttemptMode mode);
 

@@ -14,9 +14,10 @@ constexpr int bus_neighbour_pitches = 3;
 /// Works in a frame in which the connection runs rightwards: x is along it, y is the row.
 class JogPattern {
 public:
-    JogPattern(const SrBoard& board, const PinPair& pins, int layer, int32_t pitch, std::vector<JogRecord>& memory)
-        : board_(board), own_(board.own_copper(pins)), width_(board.net(pins.net).width), layer_(layer), pitch_(pitch),
-          memory_(memory)
+    JogPattern(const SrBoard& board, const PinPair& pins, int layer, int32_t pitch,
+               std::vector<JogRecord>& memory)
+        : board_(board), own_(board.own_copper(pins)), width_(board.net(pins.net).width), layer_(layer),
+          pitch_(pitch), memory_(memory)
     {
         const Point a = board.first_pin(pins).at;
         const Point b = board.second_pin(pins).at;
@@ -87,7 +88,8 @@ private:
         }
     }
 
-    /// Fills the table with the runs of every row that may be used, and returns the one that ends on the target.
+    /// Fills the table with the runs of every row that may be used, and returns the one that ends on the
+    /// target.
     std::optional<size_t> collect_runs()
     {
         add_runs(start_.y);
@@ -134,7 +136,8 @@ private:
         const int32_t rise = std::abs(from.row - to.row);
         if (to.visited || rise == 0 || rise > pitch_)
             return std::nullopt;
-        for (int32_t x = std::max(node.entry, to.first - rise); x <= from.last && x + rise <= to.last; x += pitch_)
+        for (int32_t x = std::max(node.entry, to.first - rise); x <= from.last && x + rise <= to.last;
+             x += pitch_)
             if (is_clear({x, from.row}, {x + rise, to.row}))
                 return x + rise;
         return std::nullopt;
@@ -188,7 +191,8 @@ private:
         const Run& from = runs_[parent.run];
         const int32_t row = runs_[node.run].row;
         const int32_t take_off = x - std::abs(row - from.row);
-        return x >= node.entry && take_off >= parent.entry && take_off <= from.last && is_clear({take_off, from.row}, {x, row});
+        return x >= node.entry && take_off >= parent.entry && take_off <= from.last &&
+               is_clear({take_off, from.row}, {x, row});
     }
 
     const SrBoard& board_;

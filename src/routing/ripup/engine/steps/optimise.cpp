@@ -13,8 +13,10 @@ constexpr int necked_step_cost = 5;
 std::vector<LengthOrder> visiting_orders(int optimise_order)
 {
     using enum LengthOrder;
-    const std::array<std::vector<LengthOrder>, 4> orders{
-        {{shortest_first}, {longest_first}, {shortest_first, longest_first}, {longest_first, shortest_first}}};
+    const std::array<std::vector<LengthOrder>, 4> orders{{{shortest_first},
+                                                          {longest_first},
+                                                          {shortest_first, longest_first},
+                                                          {longest_first, shortest_first}}};
     return orders[optimise_order >= 0 && optimise_order < std::ssize(orders) ? optimise_order : 0];
 }
 
@@ -56,13 +58,17 @@ int64_t track_cost(const SrTrack& track, bool necked, Point end, const RouterPas
 /// The re-routing of one route and of all that it displaces.
 class Rerouting {
 public:
-    Rerouting(Workspace& work, const RouterPassSettings& pass) : work_(work), board_(work.board), pass_(pass), log_(work) {}
+    Rerouting(Workspace& work, const RouterPassSettings& pass)
+        : work_(work), board_(work.board), pass_(pass), log_(work)
+    {
+    }
 
     /// Keeps the list's slot numbers true, whichever way it goes.
     Interruption run(int slot, Connections& list)
     {
         for (int each = 0; each < std::ssize(board_.routes()); ++each)
-            board_.set_rip_weight(each, board_.route(each).pins.size() > 2 ? branched_route_weight : simple_route_weight);
+            board_.set_rip_weight(each, board_.route(each).pins.size() > 2 ? branched_route_weight
+                                                                           : simple_route_weight);
 
         if (replace(slot, {pass_.max_violations}) && new_cost_ <= old_cost_) {
             conn_rename_routes(list, log_.created());
@@ -85,8 +91,9 @@ private:
         log_.sr_rip_route(slot);
 
         work_.cost_router.cr_set_necked_width(work_.rules.necked_width(board_.net(pins.net).kind));
-        Attempt attempt = sr_try_connection(work_, pins, AttemptMode::optimise,
-                                            log_.affordable(std::move(capacities), pass_.max_ripup_depth), log_.created());
+        Attempt attempt =
+            sr_try_connection(work_, pins, AttemptMode::optimise,
+                              log_.affordable(std::move(capacities), pass_.max_ripup_depth), log_.created());
         interruption_ = attempt.interruption;
         if (!attempt.found)
             return false;
@@ -95,7 +102,9 @@ private:
         board_.set_rip_weight(log_.sr_commit_search(std::move(*attempt.found)), simple_route_weight);
 
         // A displaced route may itself displace a later one of these, whose slot then holds something else.
-        return std::ranges::all_of(crossed, [&](int other) { return was_replaced(other) || replace(other, {0, 1}); });
+        return std::ranges::all_of(crossed, [&](int other) {
+            return was_replaced(other) || replace(other, {0, 1});
+        });
     }
 
     /// The vias of a net with a plane are what joins it to the plane, and a new path might have none.

@@ -15,7 +15,8 @@ Interruption route_by_cost(Workspace& work, const Connections& connections, bool
     int failed = 0;
     for (const Connection& connection : connections) {
         const int routed_before = work.progress.routed;
-        if (const Interruption answer = sr_route_connection(work, connection.pins); answer != Interruption::none)
+        if (const Interruption answer = sr_route_connection(work, connection.pins);
+            answer != Interruption::none)
             return answer;
         work.checkpoint_if_due();
         ++(work.progress.routed == routed_before ? failed : routed);
@@ -25,7 +26,8 @@ Interruption route_by_cost(Workspace& work, const Connections& connections, bool
     return Interruption::none;
 }
 
-Interruption route_by_ripping(Workspace& work, const Connections& connections, NetKind nets, const RouterPassSettings& pass)
+Interruption route_by_ripping(Workspace& work, const Connections& connections, NetKind nets,
+                              const RouterPassSettings& pass)
 {
     work.sr_draw_connections(connections, Ink::draw);
     Interruption answer = Interruption::none;
@@ -62,7 +64,8 @@ SrStatus sr_route_passes(Workspace& work, const SrPasses& passes, NetKind nets, 
         if (connections.empty())
             break;
         tried_any = true;
-        work.begin_pass(passes[pass], ripping ? CostLimit::none : CostLimit::from_pass, connections, nets == NetKind::signal);
+        work.begin_pass(passes[pass], ripping ? CostLimit::none : CostLimit::from_pass, connections,
+                        nets == NetKind::signal);
         work.sr_progress_start(pass + 1);
 
         const int routed_before = work.board.sr_routed_count();

@@ -10,7 +10,8 @@ constexpr int32_t wide_row_spacing = 600;
 
 bool has_horizontal_rows(const Box& part)
 {
-    return (part.height() == narrow_row_spacing || part.height() == wide_row_spacing) && part.width() > part.height();
+    return (part.height() == narrow_row_spacing || part.height() == wide_row_spacing) &&
+           part.width() > part.height();
 }
 
 Box transposed_box(const Box& box)
@@ -18,14 +19,15 @@ Box transposed_box(const Box& box)
     return {transposed(box.low), transposed(box.high)};
 }
 
-/// A bus runs between the two rows of parts that lie along it, or beyond the row ends of parts that lie across.
+/// A bus runs between the two rows of parts that lie along it, or beyond the row ends of parts that lie
+/// across.
 enum class BusPlace { between_rows, beyond_ends };
 
 /// Finds one kind of bus, in a frame that is turned so that the buses are horizontal.
 class BusFinder {
 public:
-    BusFinder(const SrBoard& board, const PartBoxes& parts, int net, const PowerPatternSettings& settings, bool vertical,
-              BusPlace place)
+    BusFinder(const SrBoard& board, const PartBoxes& parts, int net, const PowerPatternSettings& settings,
+              bool vertical, BusPlace place)
         : net_(board.net(net)), settings_(settings), vertical_(vertical), place_(place)
     {
         std::map<int32_t, PinGroup> by_row;
@@ -69,9 +71,10 @@ private:
         const Point at = position(pin);
         group.row = at.y;
         group.pins.push_back(pin);
-        const bool counts = place_ == BusPlace::between_rows
-                                ? has_horizontal_rows(part)
-                                : has_horizontal_rows(transposed_box(part)) && (at.x == part.low.x || at.x == part.high.x);
+        const bool counts =
+            place_ == BusPlace::between_rows
+                ? has_horizontal_rows(part)
+                : has_horizontal_rows(transposed_box(part)) && (at.x == part.low.x || at.x == part.high.x);
         group.on_low_edge += counts && at.y == part.low.y;
         group.on_high_edge += counts && at.y == part.high.y;
     }
@@ -133,7 +136,8 @@ PartBoxes part_boxes(const SrBoard& board)
     return boxes;
 }
 
-std::vector<BusLine> find_buses(const SrBoard& board, const PartBoxes& parts, int net, const PowerPatternSettings& settings)
+std::vector<BusLine> find_buses(const SrBoard& board, const PartBoxes& parts, int net,
+                                const PowerPatternSettings& settings)
 {
     std::vector<BusLine> buses;
     for (const bool vertical : {true, false})

@@ -18,6 +18,7 @@ struct BusLine {
 };
 
 /// The buses with the most pins come first.
-std::vector<BusLine> find_buses(const SrBoard& board, const PartBoxes& parts, int net, const PowerPatternSettings& settings);
+std::vector<BusLine> find_buses(const SrBoard& board, const PartBoxes& parts, int net,
+                                const PowerPatternSettings& settings);
 
 } // namespace tessel::ripup

@@ -56,7 +56,9 @@ void join_along_bus(Workspace& work, const PinPair& pins, const BusLine& bus, Ho
     if (first.is_joined_to(second))
         return;
 
-    const auto on_bus = [&](Point p) { return bus.vertical ? Point{bus.coordinate, p.y} : Point{p.x, bus.coordinate}; };
+    const auto on_bus = [&](Point p) {
+        return bus.vertical ? Point{bus.coordinate, p.y} : Point{p.x, bus.coordinate};
+    };
     std::vector<Point> points{first.at};
     for (const Point pin : {first.at, second.at})
         if (on_bus(pin) != pin)
@@ -64,10 +66,12 @@ void join_along_bus(Workspace& work, const PinPair& pins, const BusLine& bus, Ho
     points.push_back(second.at);
 
     if (const std::optional<int> layer = work.board.first_clear_layer(pins, points, !bus.vertical))
-        work.sr_commit_route(pins.net, {pins.a, pins.b}, {{{*layer, work.board.net(pins.net).width, points, hold}}, {}});
+        work.sr_commit_route(pins.net, {pins.a, pins.b},
+                             {{{*layer, work.board.net(pins.net).width, points, hold}}, {}});
 }
 
-Interruption pattern_net(Workspace& work, const PartBoxes& parts, int net, const PowerPatternSettings& settings)
+Interruption pattern_net(Workspace& work, const PartBoxes& parts, int net,
+                         const PowerPatternSettings& settings)
 {
     const std::vector<BusLine> buses = find_buses(work.board, parts, net, settings);
     for (const BusLine& bus : buses)

@@ -14,7 +14,8 @@ void RipLog::sr_rip_route(int slot)
 int RipLog::sr_commit_search(SearchResult result)
 {
     work_.sr_highlight_route(result.copper, Ink::draw);
-    created_.push_back(work_.board.sr_route_new(result.pins.net, {result.pins.a, result.pins.b}, std::move(result.copper)));
+    created_.push_back(
+        work_.board.sr_route_new(result.pins.net, {result.pins.a, result.pins.b}, std::move(result.copper)));
     return created_.back();
 }
 

@@ -18,7 +18,10 @@ constexpr int attempts_per_depth = 2;
 
 class RipSearch {
 public:
-    RipSearch(Workspace& work, const RouterPassSettings& pass) : work_(work), board_(work.board), pass_(pass), log_(work) {}
+    RipSearch(Workspace& work, const RouterPassSettings& pass)
+        : work_(work), board_(work.board), pass_(pass), log_(work)
+    {
+    }
 
     Interruption run(const PinPair& pins)
     {
@@ -60,8 +63,8 @@ private:
 
         std::vector<int> excluded = log_.created();
         excluded.insert(excluded.end(), laid_thrice_.begin(), laid_thrice_.end());
-        std::optional<SearchResult> path =
-            found_by(sr_try_connection(work_, next.pins, AttemptMode::rip_up, capacities(first_attempt), excluded));
+        std::optional<SearchResult> path = found_by(
+            sr_try_connection(work_, next.pins, AttemptMode::rip_up, capacities(first_attempt), excluded));
         if (!path)
             return false;
         work_.highlight(next.pins, Ink::erase);
@@ -100,7 +103,8 @@ private:
     void straighten(SearchResult& path)
     {
         work_.sr_highlight_route(path.copper, Ink::draw);
-        std::optional<SearchResult> better = found_by(sr_try_connection(work_, path.pins, AttemptMode::retry));
+        std::optional<SearchResult> better =
+            found_by(sr_try_connection(work_, path.pins, AttemptMode::retry));
         work_.sr_highlight_route(path.copper, Ink::erase);
         if (better)
             path = std::move(*better);
@@ -118,7 +122,8 @@ private:
         int32_t weight = branched_route_weight;
         if (route.pins.size() == 2) {
             const std::vector<SrNetPin>& pins = board_.net(route.net).pins;
-            const auto length = static_cast<int32_t>(straight_length(pins[route.pins[0]].at, pins[route.pins[1]].at));
+            const auto length =
+                static_cast<int32_t>(straight_length(pins[route.pins[0]].at, pins[route.pins[1]].at));
             weight = length / pass_.pitch * plain_step_cost;
         }
         board_.set_rip_weight(slot, weight + weight_per_rip * rip_count, rip_count);

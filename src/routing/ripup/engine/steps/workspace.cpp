@@ -51,13 +51,14 @@ void Workspace::end_searching(bool tried_any)
         sr_compact(FreeSlots::drop);
 }
 
-void Workspace::begin_pass(const RouterPassSettings& pass, CostLimit limit, const Connections& connections, bool may_bend)
+void Workspace::begin_pass(const RouterPassSettings& pass, CostLimit limit, const Connections& connections,
+                           bool may_bend)
 {
     cost_router.cr_load_pass(pass, limit);
     CellMap& map = cost_router.map();
     if (map.layers() == 0 || map.grid().pitch != pass.pitch)
-        map.cr_alloc_map(grid_alignment(board.partpins(), pass.pitch), extents_.grown(-rules.profile_clearance),
-                         board.layers.count);
+        map.cr_alloc_map(grid_alignment(board.partpins(), pass.pitch),
+                         extents_.grown(-rules.profile_clearance), board.layers.count);
 
     const bool bend = may_bend && (pass.neck_and_bend & RouterPassSettings::allow_bending);
     board.mapper.mapper_set_clearance(bend ? rules.necked_clearance : rules.min_clearance);

@@ -12,7 +12,8 @@ enum class FreeSlots { keep, drop };
 
 class Workspace {
 public:
-    Workspace(SrHost& front_end, SrRecorder& route_recorder, const SrLayers& layers, std::span<const int> plane_net_codes)
+    Workspace(SrHost& front_end, SrRecorder& route_recorder, const SrLayers& layers,
+              std::span<const int> plane_net_codes)
         : host(front_end), recorder(route_recorder), board(layers, plane_net_codes)
     {
     }
@@ -40,7 +41,8 @@ public:
     void begin_searching();
     void end_searching(bool tried_any);
     /// Sets the costs, the grid and the clearance for a pass over these connections.
-    void begin_pass(const RouterPassSettings& pass, CostLimit limit, const Connections& connections, bool may_bend);
+    void begin_pass(const RouterPassSettings& pass, CostLimit limit, const Connections& connections,
+                    bool may_bend);
 
     void sr_progress_start(int pass);
     void sr_progress();

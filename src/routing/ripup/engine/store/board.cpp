@@ -33,7 +33,8 @@ size_t sr_route_size(const SrRoute& route)
 
 } // namespace
 
-SrBoard::SrBoard(const SrLayers& routing_layers, std::span<const int> plane_net_codes) : layers(routing_layers)
+SrBoard::SrBoard(const SrLayers& routing_layers, std::span<const int> plane_net_codes)
+    : layers(routing_layers)
 {
     for (const int code : plane_net_codes)
         planes_.push_back({code, no_net});
@@ -44,13 +45,15 @@ OwnCopper SrBoard::own_copper(const PinPair& pair) const
     return {pair.net, first_pin(pair).partpin, second_pin(pair).partpin};
 }
 
-std::optional<int> SrBoard::first_clear_layer(const PinPair& pair, std::span<const Point> points, bool horizontal) const
+std::optional<int> SrBoard::first_clear_layer(const PinPair& pair, std::span<const Point> points,
+                                              bool horizontal) const
 {
     for (int layer = 0; layer < layers.count; ++layer) {
         const auto is_blocked = [&](Point from, Point to) {
             return mapper.mapper_find_line(layer, from, to, net(pair.net).width, own_copper(pair));
         };
-        if (suits_layer(pair, layer, horizontal) && std::ranges::adjacent_find(points, is_blocked) == points.end())
+        if (suits_layer(pair, layer, horizontal) &&
+            std::ranges::adjacent_find(points, is_blocked) == points.end())
             return layer;
     }
     return std::nullopt;
@@ -58,7 +61,8 @@ std::optional<int> SrBoard::first_clear_layer(const PinPair& pair, std::span<con
 
 bool SrBoard::suits_layer(const PinPair& pair, int layer, bool horizontal) const
 {
-    return !layers.is_wrong_way(layer, horizontal) && first_pin(pair).is_on(layer) && second_pin(pair).is_on(layer);
+    return !layers.is_wrong_way(layer, horizontal) && first_pin(pair).is_on(layer) &&
+           second_pin(pair).is_on(layer);
 }
 
 int SrBoard::sr_new_pinstack()

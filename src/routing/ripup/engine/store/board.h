@@ -51,7 +51,8 @@ public:
     /// Whether both pins are on the layer, and it doesn't prefer the other direction.
     bool suits_layer(const PinPair& pair, int layer, bool horizontal) const;
     /// The first such layer on which a track along these points is clear.
-    std::optional<int> first_clear_layer(const PinPair& pair, std::span<const Point> points, bool horizontal) const;
+    std::optional<int> first_clear_layer(const PinPair& pair, std::span<const Point> points,
+                                         bool horizontal) const;
 
     int sr_new_pinstack();
     /// The variant `every_layer` sets all three shapes.

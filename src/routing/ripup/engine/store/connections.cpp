@@ -11,7 +11,8 @@ Connection connection_of(const SrBoard& board, const PinPair& pins, int route = 
 {
     const Point from = board.first_pin(pins).at;
     const Point to = board.second_pin(pins).at;
-    return {pins, from, to, static_cast<int32_t>(straight_length(from, to)), board.net(pins.net).width, route};
+    return {pins, from, to, static_cast<int32_t>(straight_length(from, to)), board.net(pins.net).width,
+            route};
 }
 
 bool is_horizontal(const Connection& connection)
@@ -56,7 +57,8 @@ Connections conn_build_routes(const SrBoard& board)
 void conn_sort_length(Connections& list, LengthOrder order)
 {
     const int sense = order == LengthOrder::shortest_first ? 1 : -1;
-    std::ranges::stable_sort(list, {}, [&](const Connection& connection) { return sense * connection.length; });
+    std::ranges::stable_sort(list, {},
+                             [&](const Connection& connection) { return sense * connection.length; });
 }
 
 void conn_sort_memory(Connections& list)

@@ -145,7 +145,8 @@ void make_route(SrBoard& board, int net, Chain chain)
     const std::vector<SrNetPin>& net_pins = board.net(net).pins;
     std::vector<int> pins;
     for (const int partpin : chain.partpins) {
-        const auto pin = static_cast<int>(std::ranges::find(net_pins, partpin, &SrNetPin::partpin) - net_pins.begin());
+        const auto pin =
+            static_cast<int>(std::ranges::find(net_pins, partpin, &SrNetPin::partpin) - net_pins.begin());
         if (std::ranges::find(pins, pin) == pins.end())
             pins.push_back(pin);
     }

@@ -36,7 +36,8 @@ std::optional<int> SrEndTree::search(Point at, int layer) const
         }
         const Node& node = nodes_[ancestors.back()];
         ancestors.pop_back();
-        if (window.contains(node.at) && (node.layer == layer || node.layer == every_layer || layer == every_layer))
+        if (window.contains(node.at) &&
+            (node.layer == layer || node.layer == every_layer || layer == every_layer))
             return node.value;
         next = node.has_on_left(window.high) ? no_node : node.right;
     }

@@ -91,7 +91,8 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
 bool Mapper::mapper_find_line(int layer, Point from, Point to, int32_t width, const OwnCopper& own) const
 {
     return find(
-        layer, Shape::of_line(from, to, width), [&](const MapperObject& object) { return !own.includes(object.owner); },
+        layer, Shape::of_line(from, to, width),
+        [&](const MapperObject& object) { return !own.includes(object.owner); },
         [](const MapperObject&) { return true; });
 }
 

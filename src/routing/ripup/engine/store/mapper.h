@@ -75,15 +75,18 @@ public:
         };
         const Box filter = shape.box.grown(clearance_);
         if (cache_.covers(filter))
-            return cache_.find(filter, [&](const WindowCache::Entry& entry) { return test(entry.layer, entry.node); });
-        return std::ranges::any_of(overlapping(filter), [&](int node) { return test(nodes_[node].object.layer, node); });
+            return cache_.find(
+                filter, [&](const WindowCache::Entry& entry) { return test(entry.layer, entry.node); });
+        return std::ranges::any_of(overlapping(filter),
+                                   [&](int node) { return test(nodes_[node].object.layer, node); });
     }
 
     /// Whether any object that `matters` is within the clearance of a round spot through all layers.
     template <typename Matters>
     bool mapper_find_round(Point centre, int32_t radius, Matters&& matters) const
     {
-        return find(every_layer, Shape::of_round(centre, radius), matters, [](const MapperObject&) { return true; });
+        return find(every_layer, Shape::of_round(centre, radius), matters,
+                    [](const MapperObject&) { return true; });
     }
 
     /// Whether anything but its own copper is within the clearance of a track segment.

@@ -9,7 +9,8 @@ constexpr int32_t arc_length_per_chord = 100;
 
 std::vector<Point> chords_of(const SrProfileSegment& segment)
 {
-    std::vector<Point> points = geo_arc_to_points(segment.from, segment.to, segment.bulge, arc_length_per_chord);
+    std::vector<Point> points =
+        geo_arc_to_points(segment.from, segment.to, segment.bulge, arc_length_per_chord);
     return points.empty() ? std::vector{segment.from, segment.to} : points;
 }
 

@@ -50,7 +50,9 @@ SrRoute read_route(ByteCursor& in)
         track.points = read_list(in, [&] { return read_point(in); });
         return track;
     });
-    route.vias = read_list(in, [&] { return SrVia{read_point(in), in.get_i32(), in.get_i32() != 0, in.get_i32()}; });
+    route.vias = read_list(in, [&] {
+        return SrVia{read_point(in), in.get_i32(), in.get_i32() != 0, in.get_i32()};
+    });
     route.pins = read_list(in, [&] { return in.get_i32(); });
     return route;
 }

@@ -30,8 +30,10 @@ bool boxes_clash(const Box& a, const Box& b, int32_t reach)
 /// Whether the line stops facing a side of the box, instead of passing one of its corners.
 bool line_ends_at_side(const Box& box, const Shape& line)
 {
-    const auto [lower, upper] = line.from.y < line.to.y ? std::pair{line.from, line.to} : std::pair{line.to, line.from};
-    const auto [left, right] = line.from.x < line.to.x ? std::pair{line.from, line.to} : std::pair{line.to, line.from};
+    const auto [lower, upper] =
+        line.from.y < line.to.y ? std::pair{line.from, line.to} : std::pair{line.to, line.from};
+    const auto [left, right] =
+        line.from.x < line.to.x ? std::pair{line.from, line.to} : std::pair{line.to, line.from};
     const auto in_x_span = [&](Point p) { return p.x >= box.low.x && p.x <= box.high.x; };
     const auto in_y_span = [&](Point p) { return p.y >= box.low.y && p.y <= box.high.y; };
     return (in_x_span(lower) && lower.y >= box.low.y) || (in_x_span(upper) && upper.y <= box.high.y) ||
@@ -46,8 +48,10 @@ bool box_clashes_with_line(const Box& box, const Shape& line, int32_t clearance)
     // A corner's cross product with the line is its distance from the axis, signed, times the line's length.
     const Point along = line.to - line.from;
     const Box corners = box.moved(-line.from);
-    const auto [least_y, most_y] = std::minmax({int64_t{along.x} * corners.low.y, int64_t{along.x} * corners.high.y});
-    const auto [least_x, most_x] = std::minmax({int64_t{along.y} * corners.low.x, int64_t{along.y} * corners.high.x});
+    const auto [least_y, most_y] =
+        std::minmax({int64_t{along.x} * corners.low.y, int64_t{along.x} * corners.high.y});
+    const auto [least_x, most_x] =
+        std::minmax({int64_t{along.y} * corners.low.x, int64_t{along.y} * corners.high.x});
     const int64_t rightmost = least_y - most_x;
     const int64_t leftmost = most_y - least_x;
     if (rightmost <= 0 && leftmost >= 0)

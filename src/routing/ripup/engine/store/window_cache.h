@@ -18,7 +18,10 @@ public:
 
     void build(const Box& window, std::span<const Entry> entries);
     void drop() { valid_ = false; }
-    size_t bytes() const { return starts_.capacity() * sizeof(uint32_t) + entries_.capacity() * sizeof(Entry); }
+    size_t bytes() const
+    {
+        return starts_.capacity() * sizeof(uint32_t) + entries_.capacity() * sizeof(Entry);
+    }
 
     bool covers(const Box& area) const
     {
@@ -41,7 +44,10 @@ public:
     }
 
 private:
-    Point square_of(Point p) const { return {(p.x - window_.low.x) >> shift_, (p.y - window_.low.y) >> shift_}; }
+    Point square_of(Point p) const
+    {
+        return {(p.x - window_.low.x) >> shift_, (p.y - window_.low.y) >> shift_};
+    }
     Box squares_of(const Box& area) const { return {square_of(area.low), square_of(area.high)}; }
 
     template <typename Visit>

@@ -1,0 +1,62 @@
+// Routes a design file with the rip-up router, by the job's own settings or at another pitch.
+#include "bench/bench.h"
+#include "database/job.h"
+#include "layout/digitiser/part_pads.h"
+#include "platform/text.h"
+#include "routing/ripup/routing_run.h"
+
+#include <algorithm>
+
+namespace tessel::bench {
+namespace {
+
+class Observer : public ripup::SrHost {
+public:
+    int connections = 0;
+    std::string first_error;
+
+    void sr_cb_progress(const ripup::SrProgress& progress) override { connections = progress.total; }
+
+    void sr_cb_error(const std::string& message) override
+    {
+        if (first_error.empty())
+            first_error = message;
+    }
+};
+
+void set_pitch(RouterParameters& router, int pitch)
+{
+    router.signal_memory.pitch = pitch;
+    for (std::vector<RouterPassSettings>& passes : router.pass_records)
+        for (RouterPassSettings& pass : passes)
+            pass.pitch = pitch;
+}
+
+} // namespace
+
+Result<Figures> route_ripup(const Arguments& arguments)
+{
+    const Stopwatch stopwatch;
+    if (const auto opened = open_job(arguments[0]); !opened)
+        return opened.failure();
+    if (arguments.size() > 2)
+        set_pitch(job_parameters().router, parse_int(arguments[2]).value_or(0));
+    if (Progress unseen; std::ranges::all_of(job().layers, &ItemList::empty))
+        dig_partpads(job(), unseen);
+
+    Observer observer;
+    const Result<ripup::RoutingResults> results = ripup::route_design(job(), observer);
+    if (!results)
+        return results.failure();
+    if (!observer.first_error.empty())
+        return Failure{observer.first_error};
+    ripup::save_routing_results(*results);
+    if (const auto saved = save_job(arguments[1]); !saved)
+        return saved.failure();
+    return Figures{}
+        .seconds(stopwatch.seconds())
+        .count("connections", observer.connections)
+        .count("open", std::ssize(results->unrouted));
+}
+
+} // namespace tessel::bench
