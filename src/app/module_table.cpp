@@ -6,6 +6,7 @@
 #include "layout/checks/ui/check_module.h"
 #include "layout/digitiser/ui/digitiser_module.h"
 #include "layout/netcodes/ui/netcode_module.h"
+#include "layout/placement/ui/placement_module.h"
 #include "layout/profile/ui/profile_editor.h"
 #include "layout/silk/ui/silk_module.h"
 #include "outputs/drill/ui/drill_module.h"
@@ -27,6 +28,7 @@ ModuleTable app_modules()
         {"artcheck", artcheck_module},
         {"anfgen", anfgen_module},
         {"profed", profed},
+        {"layout", placement_module},
         {"driltape", drill_module},
         {"phoplot", photoplot_module},
     };

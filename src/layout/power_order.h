@@ -12,7 +12,8 @@ inline std::vector<SpanPair> power_connection_order(std::span<const SpanPoint> p
     if (bias == PowerTrackBias::unbiased)
         return geo_spanning_tree(points, {}, progress);
     return geo_row_pattern(
-        points, bias == PowerTrackBias::horizontal ? RowDirection::horizontal : RowDirection::vertical, progress);
+        points, bias == PowerTrackBias::horizontal ? RowDirection::horizontal : RowDirection::vertical,
+        progress);
 }
 
 } // namespace tessel

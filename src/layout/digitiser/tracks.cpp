@@ -1,7 +1,7 @@
 #include "layout/digitiser/tracks.h"
 
 #include "database/pins.h"
-#include "geometry/row_pattern.h"
+#include "layout/power_order.h"
 
 #include <cstdlib>
 #include <map>
@@ -74,11 +74,8 @@ private:
         std::vector<SpanPoint> points;
         for (const RouteEnd& pin : pins)
             points.push_back({pin.position});
-        const PowerTrackBias bias = parameters_.digitiser.power_bias;
-        if (!power_width || bias == PowerTrackBias::unbiased)
-            return geo_spanning_tree(points);
-        return geo_row_pattern(points, bias == PowerTrackBias::horizontal ? RowDirection::horizontal
-                                                                          : RowDirection::vertical);
+        return power_width ? power_connection_order(points, parameters_.digitiser.power_bias)
+                           : geo_spanning_tree(points);
     }
 
     bool already_connected(const RouteEnd& a, const RouteEnd& b) const

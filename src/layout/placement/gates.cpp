@@ -146,7 +146,8 @@ std::optional<PickedPin> lay_pick_swap_pin(const std::vector<Gate>& gates, Point
     int best = pick_tolerance;
     for (const Gate& gate : gates) {
         for (const GatePin& pin : gate.pins) {
-            if (const int distance = pick_point_distance(at, pin.at); pin.swap_group != 0 && distance < best) {
+            if (const int distance = pick_point_distance(at, pin.at);
+                pin.swap_group != 0 && distance < best) {
                 best = distance;
                 nearest = PickedPin{&gate, &pin};
             }

@@ -19,6 +19,7 @@ void lay_power_remove_part(PlacementState& state, int part);
 void lay_power_invalidate(PlacementState& state);
 
 /// Connects all eight nets after the job's power track bias.
-void lay_power_reconnect(PlacementState& state, const JobParameters& parameters, const StatusLine& status = {});
+void lay_power_reconnect(PlacementState& state, const JobParameters& parameters,
+                         const StatusLine& status = {});
 
 } // namespace tessel::placement

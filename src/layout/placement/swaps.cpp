@@ -69,7 +69,8 @@ Result<> lay_swap_gates(PlacementState& state, const Gate& source, const Gate& d
     send(source, destination);
     send(destination, source);
     return carry_out(
-        state, {SwapKind::gate, source.part, destination.part, source.pins[0].number, destination.pins[0].number},
+        state,
+        {SwapKind::gate, source.part, destination.part, source.pins[0].number, destination.pins[0].number},
         changes);
 }
 

@@ -55,8 +55,8 @@ bool lay_colour_dialog(PlacementColours& colours)
         auto* swatch = new CColourSwatch{lay_colour_of(types[item])};
         items.add(item_labels[item], swatch);
         QObject::connect(swatch, &QAbstractButton::clicked, &dialog, [&types, item, swatch] {
-            if (const auto type =
-                    col_pick_colour("Select Colour for placement feature", colours_by_type(), swatch->colour())) {
+            if (const auto type = col_pick_colour("Select Colour for placement feature", colours_by_type(),
+                                                  swatch->colour())) {
                 types[item] = static_cast<uint8_t>(*type);
                 swatch->SetColour(lay_colour_of(*type));
             }
@@ -68,7 +68,8 @@ bool lay_colour_dialog(PlacementColours& colours)
 void lay_properties_dialog(PlacementColours& colours)
 {
     FormDialog dialog{"Layout Properties"};
-    dialog.form().integer("Maximum number of dynamic links", colours.max_dynamic_links, 1, highest_link_limit);
+    dialog.form().integer("Maximum number of dynamic links", colours.max_dynamic_links, 1,
+                          highest_link_limit);
     dialog.run();
 }
 

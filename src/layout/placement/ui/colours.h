@@ -1,4 +1,5 @@
-// The colours of part placement and its limit on dynamic links, which a job stores together, and their dialogs.
+// The colours of part placement and its limit on dynamic links, which a job stores together, and their
+// dialogs.
 #pragma once
 
 #include "database/parameters.h"

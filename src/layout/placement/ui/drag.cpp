@@ -19,8 +19,8 @@ ItemList lay_make_drag_pads(const OutlineRecord& outline, Orientation orientatio
     const bool across = orientation_turns(orientation) % 2 != 0;
     ItemList pads;
     for (const OutlinePad& pad : outline.pads)
-        pads.push_back(make_pad(across ? quarter_turned(pad.style.kind) : pad.style.kind, pad.style.size_index,
-                                geo_orient_offset({}, pad.offset, orientation)));
+        pads.push_back(make_pad(across ? quarter_turned(pad.style.kind) : pad.style.kind,
+                                pad.style.size_index, geo_orient_offset({}, pad.offset, orientation)));
     return pads;
 }
 

@@ -26,16 +26,18 @@ void lay_set_fixed(PlacementEditor& editor, bool fixed, int part)
 
 Command fix_selected(PlacementEditor& editor, bool fixed)
 {
-    return for_each_click(fixed ? "Click on parts to be fixed" : "Click on parts to be unfixed", [&](Point at) {
-        if (const auto part = lay_pick_placed_part(editor.state, at))
-            lay_set_fixed(editor, fixed, *part);
-    });
+    return for_each_click(fixed ? "Click on parts to be fixed" : "Click on parts to be unfixed",
+                          [&](Point at) {
+                              if (const auto part = lay_pick_placed_part(editor.state, at))
+                                  lay_set_fixed(editor, fixed, *part);
+                          });
 }
 
 Command fix_by_pattern(PlacementEditor& editor, bool fixed)
 {
     ui_show_prompt("Enter part ident search pattern");
-    const std::string typed = vdu_prompt_text("Enter part code (eg. IC3*)", {}, max_pattern_length).value_or("");
+    const std::string typed =
+        vdu_prompt_text("Enter part code (eg. IC3*)", {}, max_pattern_length).value_or("");
     ui_show_prompt({});
     if (const auto pattern = lay_normalise_pattern(job_parameters().prefixes, typed)) {
         for (int part = 0; part < editor.state.part_count(); ++part) {
@@ -52,7 +54,8 @@ Command fix_by_pattern(PlacementEditor& editor, bool fixed)
 Command fix_all(PlacementEditor& editor, bool fixed)
 {
     const char* question = fixed ? "Please confirm \"Fix All Parts\"" : "Please confirm \"Unfix All Parts\"";
-    if (ask(question, fixed ? "Fix All" : "Unfix All", Buttons::ok_cancel, MessageIcon::warning) == Answer::ok) {
+    if (ask(question, fixed ? "Fix All" : "Unfix All", Buttons::ok_cancel, MessageIcon::warning) ==
+        Answer::ok) {
         for (int part = 0; part < editor.state.part_count(); ++part)
             lay_set_fixed(editor, fixed, part);
     }
@@ -117,7 +120,8 @@ ModeTable lay_fix_modes(PlacementEditor& editor)
         {lay_fix_selected, "FIX:SEL", [&] { return fix_selected(editor, true); }},
         {lay_unfix_selected, "UNFIX:SEL", [&] { return fix_selected(editor, false); }},
         row_with_last_word(lay_fix_by_part_code, "FIX:BYID", [&] { return fix_by_pattern(editor, true); }),
-        row_with_last_word(lay_unfix_by_part_code, "UNFIX:BYID", [&] { return fix_by_pattern(editor, false); }),
+        row_with_last_word(lay_unfix_by_part_code, "UNFIX:BYID",
+                           [&] { return fix_by_pattern(editor, false); }),
         {lay_fix_all, "FIX:ALL", [&] { return fix_all(editor, true); }},
         {lay_unfix_all, "UNFIX:ALL", [&] { return fix_all(editor, false); }},
         row_with_last_word(lay_show_fixed, {}, at_once([&] { toggle_show_fixed(editor.state); })),

@@ -177,7 +177,8 @@ Command lay_rotate_parts(PlacementEditor& editor)
 Command lay_flip_parts(PlacementEditor& editor)
 {
     ui_show_prompt("Click on parts to flip them to the other board side");
-    return reorient_parts(editor, [](Orientation orientation) { return orientation ^ orientation_mirror_bit; });
+    return reorient_parts(editor,
+                          [](Orientation orientation) { return orientation ^ orientation_mirror_bit; });
 }
 
 Command lay_remove_parts(PlacementEditor& editor)

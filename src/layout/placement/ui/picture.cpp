@@ -52,7 +52,8 @@ void draw_outlines(const PlacementEditor& editor)
     for (int part = 0; part < state.part_count(); ++part) {
         const bool marked_fixed = state.show_fixed && state.parts[part].fixed;
         if (state.parts[part].placed)
-            lay_draw_outline(editor, part, marked_fixed ? ColourItem::fixed_outlines : ColourItem::normal_outlines);
+            lay_draw_outline(editor, part,
+                             marked_fixed ? ColourItem::fixed_outlines : ColourItem::normal_outlines);
     }
 }
 

@@ -45,7 +45,8 @@ PlacementBar::PlacementBar() : ControlBar("Placement"), text_(new QLineEdit), bu
         button->setToolTip(entry.tip);
         button->setAccessibleName(entry.tip);
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [command = entry.command] { mod_post_command(command); });
+        connect(button, &QToolButton::clicked, this,
+                [command = entry.command] { mod_post_command(command); });
         row->addWidget(button);
     }
     row->addStretch();

@@ -8,6 +8,7 @@
 #include "layout/placement/ui/menus.h"
 #include "layout/placement/ui/picture.h"
 #include "platform/ui/message_box.h"
+#include "schematic/compiler/ui/back_annotate.h"
 #include "shell/menus.h"
 #include "shell/mode_word.h"
 #include "shell/module_runtime.h"
@@ -129,6 +130,8 @@ void lay_run(PlacementState state)
 
     lay_command_loop(editor);
     lay_save(editor);
+    if (!editor.state.swaps.empty())
+        cir_back_annotate(editor.state.parts, editor.state.swaps);
 }
 
 void layout()

@@ -95,7 +95,8 @@ Command swap_pin_pairs(PlacementEditor& editor, int part, const std::vector<Gate
     const std::string prompt = editor.state.parts[part].type + ": Select source pin";
     Command ended_by = Command::none;
     while (!is_command(ended_by)) {
-        const auto source = await_pick(prompt, ended_by, [&](Point at) { return lay_pick_swap_pin(gates, at); });
+        const auto source =
+            await_pick(prompt, ended_by, [&](Point at) { return lay_pick_swap_pin(gates, at); });
         if (!source)
             break;
         end_highlight(editor);
@@ -117,8 +118,9 @@ Command swap_gates_of(PlacementEditor& editor, int part)
         lay_complain(gates.reason());
         return Command::none;
     }
-    editor.emphasise(
-        {.nets_of = part, .highlight = true, .overlay = [&editor, all = *gates] { lay_draw_gates(editor, all); }});
+    editor.emphasise({.nets_of = part, .highlight = true, .overlay = [&editor, all = *gates] {
+                          lay_draw_gates(editor, all);
+                      }});
     if (gates->size() > 1)
         return swap_gate_pairs(editor, editor.state.parts[part], *gates);
     lay_complain("Only one gate of selected type", tenths_for_single_gate);
@@ -133,8 +135,9 @@ Command swap_pins_of(PlacementEditor& editor, int part)
         lay_complain(gates ? "Pin swap not possible on this device" : gates.reason());
         return Command::none;
     }
-    editor.emphasise(
-        {.nets_of = part, .highlight = true, .overlay = [&editor, groups] { lay_draw_swap_groups(editor, groups); }});
+    editor.emphasise({.nets_of = part, .highlight = true, .overlay = [&editor, groups] {
+                          lay_draw_swap_groups(editor, groups);
+                      }});
     return swap_pin_pairs(editor, part, *gates);
 }
 
