@@ -11,6 +11,8 @@
 #include "layout/silk/ui/silk_module.h"
 #include "outputs/drill/ui/drill_module.h"
 #include "outputs/photoplot/ui/photoplot_module.h"
+#include "outputs/spice/ui/spice_module.h"
+#include "schematic/compiler/ui/compiler_module.h"
 #include "schematic/editor/ui/schematic_module.h"
 
 namespace tessel {
@@ -31,6 +33,8 @@ ModuleTable app_modules()
         {"layout", placement_module},
         {"driltape", drill_module},
         {"phoplot", photoplot_module},
+        {"circomp", circomp_module},
+        {"tsspice", spice_module},
     };
     return modules;
 }

@@ -82,5 +82,27 @@ TEST_F(Masters, DualInLinePinsRunCounterclockwiseFromTheLowerLeft)
     EXPECT_EQ(outline->pads[13].offset, (Point{-300, 150}));
 }
 
+TEST_F(Masters, EveryDeviceUsesEachPadOfItsOutlineOnceAndAKnownPrefix)
+{
+    const Result<DeviceLibrary> devices = lib_dev_load(master_path("defndl.v00"));
+    ASSERT_TRUE(devices) << devices.reason();
+    for (const DeviceRecord& device : *devices) {
+        SCOPED_TRACE(device.name);
+        EXPECT_NE(job_part_prefix_index(parameters->prefixes, device.prefix), 0);
+        const OutlineRecord* outline = lib_ol_find(*outlines, device.outline);
+        ASSERT_TRUE(outline);
+        EXPECT_EQ(device.package_pins, outline->pad_count());
+
+        std::multiset<int> pins(device.pin_table.begin(), device.pin_table.end());
+        for (const DevicePowerPin& power : device.power_pins)
+            pins.insert(power.pin);
+        EXPECT_EQ(std::ssize(pins), outline->pad_count());
+        for (int pin = 1; pin <= outline->pad_count(); ++pin)
+            EXPECT_TRUE(pins.contains(pin)) << "pin " << pin;
+        for (const DeviceTerminal& terminal : device.terminals)
+            EXPECT_TRUE(terminal.offset.x % 100 == 0 && terminal.offset.y % 100 == 0) << terminal.name;
+    }
+}
+
 } // namespace
 } // namespace tessel

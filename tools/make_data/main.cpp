@@ -19,6 +19,7 @@ constexpr ShippedFile shipped_files[] = {
     {"masters/parameters.txt", "Wint2Masters/master.spc", make_master_parameters},
     {"masters/parameters.txt", "Data/dcodes.txt", make_photoplot_settings},
     {"masters/outlines.txt", "Wint2Masters/master.olb", make_master_outlines},
+    {"masters/devices.txt", "Wint2Masters/defndl.v00", make_master_devices},
 };
 
 Result<> make(const ShippedFile& file, const std::string& resources_folder, const std::string& output_folder)

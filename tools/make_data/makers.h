@@ -14,6 +14,7 @@ Result<std::string> make_master_parameters(std::string_view source);
 /// Apertures for all the sizes of the master parameters, whose source it takes.
 Result<std::string> make_photoplot_settings(std::string_view source);
 Result<std::string> make_master_outlines(std::string_view source);
+Result<std::string> make_master_devices(std::string_view source);
 
 /// For makers that use one of the program's own writers, which take a path.
 Result<std::string> bytes_saved_by(const std::function<Result<>(const std::string& path)>& save);

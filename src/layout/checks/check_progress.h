@@ -6,7 +6,7 @@
 namespace tessel {
 
 /// `stop_requested` is the Escape key. As it stands this shows nothing and never stops.
-class CheckProgress : public Progress {
+class CheckProgress : public virtual Progress {
 public:
     /// Shows the status over an empty progress bar.
     void begin_stage(std::string_view text)

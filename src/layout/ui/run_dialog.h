@@ -1,44 +1,21 @@
-// A dialog whose buttons start runs, one at a time, that report in its status line and progress bar.
+// The run dialog of the checks and the other board modules, which also waits while a status is read.
 #pragma once
 
 #include "layout/checks/check_progress.h"
-#include "shell/forms/form_dialog.h"
-
-#include <vector>
-
-class QProgressBar;
+#include "platform/ui/event_pump.h"
+#include "shell/forms/run_dialog.h"
 
 namespace tessel {
 
-class LayoutRunDialog : public FormDialog, public CheckProgress {
+class LayoutRunDialog : public RunDialog, public CheckProgress {
 public:
-    using FormDialog::FormDialog;
+    using RunDialog::RunDialog;
 
-    void status(std::string_view text) override;
-    void advance(int done, int total) override;
-    /// True once for each press of Escape during a run.
-    bool stop_requested() override;
-    void linger() override;
-
-protected:
-    /// While `run` is at work, all such buttons are greyed and the dialog can't be closed.
-    QPushButton* add_run_button(Form area, std::string_view text, std::function<void()> run);
-    /// Each step of the bar stays in view for at least `step_pause_ms`.
-    void add_progress_bar(int step_pause_ms = 0);
-    /// Greys a run button for good.
-    void retire(QPushButton* button);
-    bool running() const { return running_; }
-
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void set_running(bool running);
-
-    std::vector<QPushButton*> run_buttons_;
-    QProgressBar* bar_ = nullptr;
-    int step_pause_ms_ = 0;
-    bool running_ = false;
-    bool escape_pressed_ = false;
+    void linger() override
+    {
+        constexpr int reading_time_ms = 200;
+        pump_pause(reading_time_ms);
+    }
 };
 
 } // namespace tessel

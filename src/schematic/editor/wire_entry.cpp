@@ -149,6 +149,9 @@ const Item& WireEntry::wire_of(const Contact& contact) const
 void WireEntry::add_locked(Point click, Point band_corner, bool finishing)
 {
     const Point previous = wire_.points.back();
+    // A band whose first leg has no length shows a straight line, and that is what the click enters.
+    if (band_corner == previous && !finishing)
+        band_corner = click;
     if (start_) {
         wire_.append_point(end_ ? band_corner : corner_after_wire(previous, band_corner, click));
     } else if (end_) {

@@ -1,4 +1,4 @@
-#include "layout/ui/run_dialog.h"
+#include "shell/forms/run_dialog.h"
 
 #include "platform/scope_exit.h"
 #include "platform/ui/event_pump.h"
@@ -8,18 +8,13 @@
 #include <QPushButton>
 
 namespace tessel {
-namespace {
 
-constexpr int reading_time_ms = 200;
-
-} // namespace
-
-void LayoutRunDialog::status(std::string_view text)
+void RunDialog::status(std::string_view text)
 {
     set_status(text);
 }
 
-void LayoutRunDialog::advance(int done, int total)
+void RunDialog::advance(int done, int total)
 {
     const int percent = total > 0 ? static_cast<int>(std::int64_t{100} * done / total) : 0;
     if (!bar_ || percent == bar_->value())
@@ -29,18 +24,13 @@ void LayoutRunDialog::advance(int done, int total)
         pump_pause(step_pause_ms_);
 }
 
-bool LayoutRunDialog::stop_requested()
+bool RunDialog::stop_requested()
 {
     pump_now_and_then();
     return std::exchange(escape_pressed_, false);
 }
 
-void LayoutRunDialog::linger()
-{
-    pump_pause(reading_time_ms);
-}
-
-QPushButton* LayoutRunDialog::add_run_button(Form area, std::string_view text, std::function<void()> run)
+QPushButton* RunDialog::add_run_button(Form area, std::string_view text, std::function<void()> run)
 {
     return run_buttons_.emplace_back(area.button(text, [this, run = std::move(run)] {
         QWidget* const focused = focusWidget();
@@ -54,7 +44,7 @@ QPushButton* LayoutRunDialog::add_run_button(Form area, std::string_view text, s
     }));
 }
 
-void LayoutRunDialog::add_progress_bar(int step_pause_ms)
+void RunDialog::add_progress_bar(int step_pause_ms)
 {
     step_pause_ms_ = step_pause_ms;
     bar_ = new QProgressBar;
@@ -64,13 +54,13 @@ void LayoutRunDialog::add_progress_bar(int step_pause_ms)
     form().add({}, bar_);
 }
 
-void LayoutRunDialog::retire(QPushButton* button)
+void RunDialog::retire(QPushButton* button)
 {
     std::erase(run_buttons_, button);
     button->setEnabled(false);
 }
 
-void LayoutRunDialog::keyPressEvent(QKeyEvent* event)
+void RunDialog::keyPressEvent(QKeyEvent* event)
 {
     // A key still held down when the run has stopped must not go on to close the dialog.
     if (event->key() == Qt::Key_Escape && (running_ || event->isAutoRepeat()))
@@ -79,7 +69,7 @@ void LayoutRunDialog::keyPressEvent(QKeyEvent* event)
         FormDialog::keyPressEvent(event);
 }
 
-void LayoutRunDialog::set_running(bool running)
+void RunDialog::set_running(bool running)
 {
     // Greying the button that has the focus would pass it on to the next field.
     if (QWidget* const focused = focusWidget(); running && focused)

@@ -1,0 +1,22 @@
+// The circuit compiler, which makes the job's parts list, wiring list and net names from its schematic.
+#pragma once
+
+#include "platform/progress.h"
+
+#include <string>
+
+namespace tessel {
+
+enum class CompileFault { none, missing_devices, naming_errors, no_prefix };
+
+struct CompileOutcome {
+    CompileFault fault = CompileFault::none;
+    std::string fault_text{};          // A report, or for `no_prefix` a message.
+    int unassigned_symbols = 0;        // They have no number, and so no part and no pins.
+    bool too_many_power_names = false; // The power pins were then left out.
+};
+
+/// The job must have a circuit. After a fault its lists are as they were.
+CompileOutcome circomp_compile(Progress& progress);
+
+} // namespace tessel
