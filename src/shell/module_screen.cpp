@@ -2,6 +2,7 @@
 
 #include "database/parameters.h"
 #include "graphics/drawing.h"
+#include "graphics/input.h"
 #include "graphics/screen.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ void mod_init_graphics()
     // Qt lays new bars out later, but the module is about to fit its drawing to the view's size.
     for (int level = 0; level < layout_depth; ++level)
         QCoreApplication::sendPostedEvents();
+    // The menu modules take no keys, and an Escape left over from them would start leaving an editor.
+    vdu_reset_input();
     graf_mode_on();
     mod_set_view_margins({});
     graf_set_redraw(mod_clear_view);

@@ -112,9 +112,10 @@ Command delete_track(ArtEditor& editor)
                          editor.shown(item_delete_with_redraw));
 }
 
-std::string size_text(const char* what, const PickHit& hit)
+std::string size_text(const PickHit& hit)
 {
-    return strprintf("%s, layer %d size %d", what, art_layer_of(hit), picked_item(hit).size_index);
+    const Item& item = picked_item(hit);
+    return strprintf(is_any_pad(item.kind) ? "Pad, layer %d size %d" : "Track, layer %d size %d", art_layer_of(hit), item.size_index);
 }
 
 Command show_size()
@@ -122,9 +123,9 @@ Command show_size()
     ui_show_prompt("Click on pads and tracks to show their sizes");
     return for_each_click([](Point at) {
         if (const auto pad = pad_at(at))
-            return ui_show_prompt(size_text("Pad", *pad));
+            return ui_show_prompt(size_text(*pad));
         if (const auto track = track_vertex_at(at))
-            return ui_show_prompt(size_text("Track", *track));
+            return ui_show_prompt(size_text(*track));
         ui_show_prompt({});
         graf_bell();
     });
