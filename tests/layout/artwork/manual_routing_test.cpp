@@ -68,7 +68,10 @@ protected:
     /// These work on the first item of the top layer.
     static PickHit top(int point) { return {art_layer_block(top_layer), 0, point}; }
     void swap_down(int point) { art_swap_segment(*board, top(point), bottom_layer); }
-    void neck(Point centre, int length) { art_neck_segment(*board, *art_pick_routing_section({}, centre), {centre, length, narrow}); }
+    void neck(Point centre, int length)
+    {
+        art_neck_segment(*board, *art_pick_routing_section({}, centre), {centre, length, narrow});
+    }
 
     const ItemList& layer(int number) const { return board->layer(number); }
 
@@ -137,7 +140,10 @@ TEST_F(ManualRouting, SwapKeepsAViaOnlyWhileOtherCopperNeedsIt)
 TEST_F(ManualRouting, ASwappedBranchStaysConnectedAndADrilledPadNeedsNoVia)
 {
     const Item pin = make_pad(ItemKind::round_pad, 1, c);
-    lay({{top_layer, track({b, c})}, {top_layer, track({above_b, b, below_b})}, {top_layer, track({c, d})}, {drilled_layer, pin}});
+    lay({{top_layer, track({b, c})},
+         {top_layer, track({above_b, b, below_b})},
+         {top_layer, track({c, d})},
+         {drilled_layer, pin}});
     swap_down(0);
     EXPECT_THAT(layer(drilled_layer), ElementsAre(pin, via(b)));
 }
@@ -161,7 +167,8 @@ TEST_F(ManualRouting, SwapJoinsOnePairOrElseLaysTheSegmentOnItsOwn)
     } cases[] = {
         {{track({a, b}), track({above_b, b}), track({c, d})}, {track({above_b, b}), track({a, b, c, d})}},
         {{track({b, above_b, c})}, {track({b, above_b, c}), track({b, c})}},
-        {{long_track_to(b, 300), long_track_to(c, 212)}, {long_track_to(b, 300), long_track_to(c, 212), track({b, c})}},
+        {{long_track_to(b, 300), long_track_to(c, 212)},
+         {long_track_to(b, 300), long_track_to(c, 212), track({b, c})}},
         {{long_track_to(b, max_item_points)}, {long_track_to(b, max_item_points), track({b, c})}},
     };
     for (const auto& [bottom, expected] : cases) {
@@ -211,8 +218,11 @@ TEST_F(ManualRouting, NeckAtTheLimits)
 
 TEST_F(ManualRouting, ACornerOnAViaTakesAllItsCopperButNoSilk)
 {
-    lay({{top_layer, track({a, b})}, {bottom_layer, track({above_b, b, c})}, {drilled_layer, via(b)},
-         {inner_layer, make_pad(ItemKind::antipad, 0, b)}, {silk_layer, track({a, b})}});
+    lay({{top_layer, track({a, b})},
+         {bottom_layer, track({above_b, b, c})},
+         {drilled_layer, via(b)},
+         {inner_layer, make_pad(ItemKind::antipad, 0, b)},
+         {silk_layer, track({a, b})}});
     const PickHits points = art_corner_points(top(1));
 
     EXPECT_FALSE(art_move_points(*board, points, c));

@@ -39,8 +39,9 @@ TEST(ArtWindow, RotateTurnsWhatIsInsideAndStretchesWhatLeavesIt)
 
     constexpr Point landed{5200, 5500};
     EXPECT_THAT(board.layer(top_layer),
-                ElementsAre(make_pad(ItemKind::round_finger_vertical, 1, landed), make_track(1, {landed, outside}),
-                            make_text(1, landed, 60, 4, "T"), pads_across_the_edge()));
+                ElementsAre(make_pad(ItemKind::round_finger_vertical, 1, landed),
+                            make_track(1, {landed, outside}), make_text(1, landed, 60, 4, "T"),
+                            pads_across_the_edge()));
     EXPECT_THAT(board.layer(bottom_layer), ElementsAre(make_via(inside)));
     EXPECT_EQ(board.parts()[0].position, landed);
     EXPECT_EQ(board.parts()[0].rotation, 0);
@@ -75,8 +76,9 @@ TEST(ArtWindow, CopyAndDeleteTakeWholeItemsAndLeaveEveryFillItsFirstItem)
     ArtBoard board;
     art_window_copy(board, {region, drilled_and_top}, {0, 5000});
     art_window_delete(board, {region, drilled_and_top});
-    EXPECT_THAT(board.layer(top_layer), ElementsAre(fill(ItemKind::fill_first, outside), pads_across_the_edge(),
-                                                    marked_new(fill(ItemKind::fill_first, {500, 5200}))));
+    EXPECT_THAT(board.layer(top_layer),
+                ElementsAre(fill(ItemKind::fill_first, outside), pads_across_the_edge(),
+                            marked_new(fill(ItemKind::fill_first, {500, 5200}))));
 }
 
 } // namespace

@@ -115,7 +115,8 @@ Command delete_track(ArtEditor& editor)
 std::string size_text(const PickHit& hit)
 {
     const Item& item = picked_item(hit);
-    return strprintf(is_any_pad(item.kind) ? "Pad, layer %d size %d" : "Track, layer %d size %d", art_layer_of(hit), item.size_index);
+    return strprintf(is_any_pad(item.kind) ? "Pad, layer %d size %d" : "Track, layer %d size %d",
+                     art_layer_of(hit), item.size_index);
 }
 
 Command show_size()
