@@ -13,6 +13,7 @@
 #include "outputs/photoplot/ui/photoplot_module.h"
 #include "outputs/spice/ui/spice_module.h"
 #include "schematic/compiler/ui/compiler_module.h"
+#include "routing/ripup/ui/ripup_module.h"
 #include "schematic/editor/ui/schematic_module.h"
 
 namespace tessel {
@@ -31,6 +32,7 @@ ModuleTable app_modules()
         {"anfgen", anfgen_module},
         {"profed", profed},
         {"layout", placement_module},
+        {"sroute", sroute},
         {"driltape", drill_module},
         {"phoplot", photoplot_module},
         {"circomp", circomp_module},

@@ -4,6 +4,7 @@
 #include "app/job_opening.h"
 #include "database/job.h"
 #include "lists/tables/ui/sizes_editor.h"
+#include "routing/ripup/ui/setup_dialogs.h"
 #include "shell/command_wait.h"
 #include "shell/master_parameters.h"
 #include "shell/menus.h"
@@ -24,6 +25,7 @@ struct DefaultsEditor {
 
 constexpr DefaultsEditor defaults_editors[] = {
     {Command::default_sizes_table, [](JobParameters& master) { tbl_edit_sizes(master, false); }},
+    {Command::default_ripup_costs, [](JobParameters& master) { sr_edit_setup(master.router, true); }},
 };
 
 void carry_out(Command command)

@@ -18,8 +18,8 @@ void CheckpointRecorder::sr_cb_checkpoint_begin()
 
 void CheckpointRecorder::sr_cb_track(int net_code, const SrTrack& track)
 {
-    routes_.tracks.push_back(
-        {plan_.artwork_layers[track.layer], track.hold != Hold::loose, track.width, net_code, track.points});
+    routes_.tracks.push_back({plan_.artwork_layer_of(track.layer), track.hold != Hold::loose, track.width,
+                              net_code, track.points});
 }
 
 void CheckpointRecorder::sr_cb_via(int net_code, const SrVia& via)

@@ -51,6 +51,14 @@ std::optional<int> LayerPlan::engine_layer(int artwork_layer) const
     return std::nullopt;
 }
 
+int LayerPlan::artwork_layer_of(int layer_in_engine) const
+{
+    if (layer_in_engine == every_layer)
+        return drilled_layer;
+    return layer_in_engine < max_routing_layers ? artwork_layers[layer_in_engine]
+                                                : layer_in_engine - max_routing_layers;
+}
+
 bool LayerPlan::router_takes_over(const Item& item, int artwork_layer) const
 {
     if (item.area || item.not_routed)

@@ -21,6 +21,7 @@ struct LayerPlan {
     bool is_routed(int artwork_layer) const;
     /// The layer on which the engine must know of this layer's copper; nothing for planes and silk screens.
     std::optional<int> engine_layer(int artwork_layer) const;
+    int artwork_layer_of(int layer_in_engine) const;
 
     /// Whether a run hands the item over to the router, which may move or drop it. All others stay as they
     /// are.

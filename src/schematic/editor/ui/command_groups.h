@@ -1,7 +1,6 @@
 // The command loop of each of the schematic editor's menus, and what their modes have in common.
 #pragma once
 
-#include "platform/progress.h"
 #include "schematic/editor/ui/editor.h"
 
 namespace tessel::circuit_editor {
@@ -25,10 +24,5 @@ Command without_group_code(Command command);
 
 /// Rings, and says why in the prompt pane.
 void refuse(std::string_view reason);
-
-class PromptProgress : public Progress {
-public:
-    void status(std::string_view text) override { ui_show_prompt(text); }
-};
 
 } // namespace tessel::circuit_editor
