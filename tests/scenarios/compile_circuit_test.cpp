@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace tessel {
 namespace {
 
@@ -174,6 +176,34 @@ TEST_F(CompileCircuit, AMacroCompilesInANewJobOnceItIsAllocated)
     compile();
     EXPECT_THAT(net_texts(job()), UnorderedElementsAre(": IC1.3 IC1.4 IC2.1", "D0: IC1.6", "D1: IC2.2",
                                                        "VCC: IC1.14 IC2.14", "GND: IC1.7 IC2.7"));
+}
+
+TEST_F(CompileCircuit, AfterSwapsOnTheBoardARecompileGivesTheBoardsNetsAndCodes)
+{
+    const auto nets_by_code = [] {
+        std::map<int, std::string> nets;
+        const std::vector<std::string> texts = net_texts(job());
+        for (size_t net = 0; net < texts.size(); ++net)
+            nets[job().nets[net].net_code] = texts[net];
+        return nets;
+    };
+    draw_gates();
+    compile();
+    app.menu("Artwork/Place Parts");
+    pick_with("Parts/Place", {{2000, 2000}, {3000, 2000}, {2000, 3000}});
+    // Pins 4 and 5; that gate and the third; then the first gate and the spare fourth.
+    pick_with("Swapping/Pin Swap", {{2000, 2000}, {2000, 1850}, {2100, 1850}});
+    pick_with("Swapping/Gate Swap", {{2000, 2000}, {2100, 1850}, {2200, 2150}, {1800, 1850}, {1900, 2150}});
+    app.menu("File/Close Layout");
+    EXPECT_THAT(net_texts(job()),
+                UnorderedElementsAre(": IC1.10 IC1.11 IC2.1", ": IC1.6 R1.1", "D0: IC1.4 IC1.8",
+                                     "D1: IC1.5 IC2.2", "VCC: IC1.14 IC2.14 R1.2", "GND: IC1.7 IC2.7"));
+    const auto board_nets = nets_by_code();
+    const PartList placed = job().parts;
+
+    compile();
+    EXPECT_EQ(nets_by_code(), board_nets);
+    EXPECT_EQ(job().parts, placed);
 }
 
 TEST_F(CompileCircuit, NgspiceFindsTheVoltageOfADivider)

@@ -10,6 +10,8 @@
 #include "shell/mode_word.h"
 #include "shell/module_runtime.h"
 
+#include <QPushButton>
+
 namespace tessel {
 
 namespace {
@@ -42,6 +44,7 @@ public:
     CCircuitCompilerDlg() : RunDialog(caption, DialogButtons::close)
     {
         compile_button_ = add_run_button(form(), "Compile", [this] { compile(); });
+        compile_button_->setFocus();
         add_progress_bar(progress_pause_ms);
         set_ok_text("Cancel");
         set_status("Ready");
