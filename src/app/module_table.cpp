@@ -9,11 +9,13 @@
 #include "layout/placement/ui/placement_module.h"
 #include "layout/profile/ui/profile_editor.h"
 #include "layout/silk/ui/silk_module.h"
+#include "lists/outlines/ui/outline_manager.h"
 #include "outputs/drill/ui/drill_module.h"
 #include "outputs/photoplot/ui/photoplot_module.h"
 #include "outputs/spice/ui/spice_module.h"
 #include "schematic/compiler/ui/compiler_module.h"
 #include "routing/ripup/ui/ripup_module.h"
+#include "schematic/devices/ui/device_manager.h"
 #include "schematic/editor/ui/schematic_module.h"
 
 namespace tessel {
@@ -24,6 +26,8 @@ ModuleTable app_modules()
     static constexpr Module modules[] = {
         {"tessel", start_menu_module},
         {"util2", job_menu_module},
+        {"devlib", devlib},
+        {"outled", outled},
         {"cir", cir},
         {"art", art},
         {"digitise", digitise_module},
