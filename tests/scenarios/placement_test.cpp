@@ -168,6 +168,29 @@ TEST_F(Placement, AWindowMoveLeavesFixedParts)
     EXPECT_EQ(parts[2].position, (Point{2500, 3000}));
 }
 
+TEST_F(Placement, HighlightShowsAPartsNetsInTheChosenColourAndProbesTheirLength)
+{
+    open();
+    app.menu("View/Set Colours");
+    app.press("Hilite Signals");
+    app.press("Colour 2");
+    app.press("OK");
+    app.press("OK");
+
+    constexpr Point on_net_a{2000, 2600};
+    use("Parts/Highlight", {r1});
+    EXPECT_EQ(app.colour_at(on_net_a), (Rgb{0, 0, 255}));
+    app.right_click({2000, 2500});
+    EXPECT_EQ(app.prompt(), "R1 : Component net length 2300");
+
+    app.menu("Parts/Find");
+    app.type("r1\n");
+    EXPECT_EQ(app.colour_at(on_net_a), Rgb{});
+    const Point middle = view_viewport().visible().centre();
+    EXPECT_NEAR(middle.x, r1.x, 100);
+    EXPECT_NEAR(middle.y, r1.y, 100);
+}
+
 TEST_F(Placement, SwapsReachTheWiringListAndTheSchematic)
 {
     auto schematic = sample_schematic();
