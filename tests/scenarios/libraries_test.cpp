@@ -240,16 +240,17 @@ TEST_F(Libraries, AnOutlineCopiedToTheMasterIsThereInANewJob)
 
     app.restart();
     app.menu("File/New Job");
+    const size_t outline_count = job().outlines.size();
+    job().outlines.back().pads.clear();
     app.menu("Libraries/Component Outines");
     app.menu("File/Copy/Outlines From Master Library");
     app.double_click("MINE");
-    app.press("Copy");
     EXPECT_THAT(app.answer("Yes"), HasSubstr("'MINE' is already in your job outline library"));
     app.press("Close");
     app.menu("File/Close Library");
 
-    ASSERT_EQ(job().outlines.size(), 1u);
-    const OutlineRecord& mine = job().outlines[0];
+    ASSERT_EQ(job().outlines.size(), outline_count);
+    const OutlineRecord& mine = job().outlines.back();
     EXPECT_THAT(mine.pads, ElementsAre(OutlinePad{0, {ItemKind::square_finger_vertical, 4}, {-200, 0}},
                                        OutlinePad{0, {ItemKind::round_pad, 4}, {200, 0}}));
     EXPECT_NE(mine.graphics.at(0).bulge(0), 0);
