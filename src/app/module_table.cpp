@@ -16,6 +16,7 @@
 #include "schematic/compiler/ui/compiler_module.h"
 #include "routing/ripup/ui/ripup_module.h"
 #include "schematic/devices/ui/device_manager.h"
+#include "routing/grid_router/ui/autorouter_module.h"
 #include "schematic/editor/ui/schematic_module.h"
 
 namespace tessel {
@@ -30,6 +31,7 @@ ModuleTable app_modules()
         {"outled", outled},
         {"cir", cir},
         {"art", art},
+        {"aroute", aroute},
         {"digitise", digitise_module},
         {"maskgen", maskgen_module},
         {"artcheck", artcheck_module},

@@ -5,6 +5,7 @@
 #include "database/job.h"
 #include "lists/tables/ui/sizes_editor.h"
 #include "routing/ripup/ui/setup_dialogs.h"
+#include "routing/grid_router/ui/setup_dialogs.h"
 #include "shell/command_wait.h"
 #include "shell/master_parameters.h"
 #include "shell/menus.h"
@@ -26,6 +27,8 @@ struct DefaultsEditor {
 constexpr DefaultsEditor defaults_editors[] = {
     {Command::default_sizes_table, [](JobParameters& master) { tbl_edit_sizes(master, false); }},
     {Command::default_ripup_costs, [](JobParameters& master) { sr_edit_setup(master.router, true); }},
+    {Command::default_autorouter_costs, [](JobParameters& master) { ar_edit_setup(master.autorouter); }},
+    {Command::default_copper_fill, [](JobParameters& master) { fill_edit_setup(master.copper_fill); }},
 };
 
 void carry_out(Command command)

@@ -44,6 +44,7 @@ using Arguments = std::vector<std::string>;
 
 Result<Figures> check(const Arguments& arguments);
 Result<Figures> resave(const Arguments& arguments);
+Result<Figures> route_grid(const Arguments& arguments);
 Result<Figures> route_ripup(const Arguments& arguments);
 Result<Figures> redraw(const Arguments& arguments);
 Result<Figures> plot(const Arguments& arguments);

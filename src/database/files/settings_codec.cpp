@@ -119,6 +119,13 @@ void read_pass_table(ByteCursor& in, RouterParameters& settings)
     take_pass_table(settings, table);
 }
 
+/// A length, cost or time of the two-layer router or the copper fill, kept to where their sums are safe.
+int get_grid_setting(ByteCursor& in)
+{
+    constexpr int largest = 32767;
+    return std::clamp<int>(in.get_i32(), 0, largest);
+}
+
 } // namespace
 
 void par_art_print_write(BlockWriter& out, const ArtworkPrintSettings& settings)
@@ -201,7 +208,7 @@ AutorouterSettings par_ar_read(ByteCursor& in)
     for (int* value : {&settings.min_clearance, &settings.edge_clearance, &settings.resolution,
                        &settings.wrong_way_cost, &settings.via_cost, &settings.away_cost,
                        &settings.diagonal_cost, &settings.direction_change_cost, &settings.time_limit})
-        *value = in.get_i32();
+        *value = get_grid_setting(in);
     return settings;
 }
 
@@ -219,7 +226,7 @@ CopperFillSettings par_fill_read(ByteCursor& in)
     settings.layer = checked_layer(in, in.get_u16());
     settings.track_size_index = checked_size_index(in, in.get_u16());
     for (int* value : {&settings.min_clearance, &settings.edge_clearance, &settings.resolution})
-        *value = in.get_i32();
+        *value = get_grid_setting(in);
     return settings;
 }
 

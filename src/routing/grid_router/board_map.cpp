@@ -5,7 +5,6 @@
 #include <map>
 
 namespace tessel::grid_router {
-namespace {
 
 /// Finds the connection that ends at a point.
 class EndMarkers {
@@ -38,8 +37,6 @@ private:
     };
     std::multimap<Point, End> ends_;
 };
-
-} // namespace
 
 bool lies_in_window(const RouteEntry& route, const std::optional<Box>& window)
 {
@@ -76,21 +73,21 @@ BoardMap::BoardMap(const Board& board, const GridFrame& frame, int size_index)
       obstacles_(sizes_, frame, settings_.min_clearance,
                  std::max(sizes_[size_index].track, sizes_[via_size_index].round_pad))
 {
-    ar_grid_build();
+    const EndMarkers markers{board.routes, frame.window};
+    ar_grid_build(markers);
     for (int layer = 0; layer < layer_count; ++layer) {
         const bool silk = is_silk_layer(board.parameters.planes, layer);
         for (const Item& item : board.layers[layer]) {
             if (!silk || item.kind != ItemKind::text)
                 keep_vias_from(item);
             if (!silk)
-                obstacles_.add(layer, item);
+                obstacles_.add(layer, item, markers.on_layer(layer));
         }
     }
 }
 
-void BoardMap::ar_grid_build()
+void BoardMap::ar_grid_build(const EndMarkers& markers)
 {
-    const EndMarkers markers{board_.routes, grid_.frame().window};
     const auto draw_layer = [&](int layer, Side side) {
         GridPainter painter = track_painter(side);
         const MarkerAt marker_at = markers.on_layer(layer);

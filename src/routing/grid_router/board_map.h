@@ -15,6 +15,8 @@ void ar_deal_net_markers(RouteList& routes, int first, const std::optional<Box>&
 /// Blocks the horizontal side along the board profile, widely enough for a via or a track of this width.
 void draw_board_edge(RoutingGrid& grid, const Board& board, int edge_clearance, int track_width);
 
+class EndMarkers;
+
 class BoardMap {
 public:
     /// The route list must have its markers.
@@ -32,7 +34,7 @@ public:
     void add(const LayerItem& laid, int marker);
 
 private:
-    void ar_grid_build();
+    void ar_grid_build(const EndMarkers& markers);
     GridPainter track_painter(Side side, Paint paint = Paint::claim);
     void keep_vias_from(const Item& item);
 

@@ -2,6 +2,8 @@
 
 #include "editing/picking.h"
 
+#include <algorithm>
+
 namespace tessel::grid_router {
 
 std::optional<FillDatum> fill_pick_datum(const Board& board, Point click)
@@ -16,8 +18,16 @@ std::optional<FillDatum> fill_pick_datum(const Board& board, Point click)
             nearest = hit->distance;
         }
     }
-    if (datum)
+    if (datum) {
+        // Part pads have no net code, but a track that leaves one knows it.
+        const ItemList& fill_layer = board.layers[layers.back()];
+        const auto track = std::ranges::find_if(fill_layer, [&](const Item& item) {
+            return is_track(item.kind) && item.net_code != 0 && std::ranges::count(item.points, datum->at) > 0;
+        });
+        if (track != fill_layer.end())
+            datum->item = *track;
         return datum;
+    }
     for (const int layer : layers) {
         if (const auto hit = pick_segment(board.layers[layer], click, nearest)) {
             datum = {click, board.layers[layer][hit->item]};

@@ -45,14 +45,9 @@ void GridPainter::draw(const Item& item, const MarkerAt& marker_at)
         ar_grid_mark_box(text_shape(item), blocked_cell);
         return;
     }
-    const auto marker_of_ends = [&](Point first, Point last) {
-        const int marker = marker_at(first);
-        return marker != blocked_cell ? marker : marker_at(last);
-    };
     for (const Section& section : sections_of(item, frame_.pitch)) {
-        const int value = is_track(item.kind)  ? marker_of_ends(item.points.front(), item.points.back())
-                          : is_fill(item.kind) ? marker_of_ends(section.a, section.b)
-                                               : blocked_cell;
+        const int value =
+            item.kind == ItemKind::circle ? blocked_cell : marker_of(owning_points(item, section), marker_at);
         draw_section(section, half_of(sizes_[item.size_index].track), value);
     }
 }

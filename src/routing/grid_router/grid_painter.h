@@ -5,8 +5,6 @@
 #include "routing/grid_router/routing_grid.h"
 #include "routing/grid_router/sections.h"
 
-#include <functional>
-
 namespace tessel::grid_router {
 
 constexpr int half_of(int size)
@@ -28,9 +26,6 @@ struct Brush {
     Paint paint = Paint::claim;
     bool thick_diagonals = false; ///< Seals 45-degree lines against a flood.
 };
-
-/// The marker of the connection that ends at a point, or `blocked_cell`.
-using MarkerAt = std::function<int(Point)>;
 
 class GridPainter {
 public:

@@ -2,7 +2,6 @@
 
 #include "database/copper.h"
 #include "geometry/clearance.h"
-#include "routing/grid_router/sections.h"
 
 namespace tessel::grid_router {
 namespace {
@@ -20,23 +19,18 @@ Obstacles::Obstacles(const SizesTable& sizes, const GridFrame& frame, int cleara
 {
 }
 
-void Obstacles::add(int layer, const Item& item)
+void Obstacles::add(int layer, const Item& item, const MarkerAt& marker_at)
 {
-    const auto keep = [&](const CopperPrimitive& copper, Point first, Point last) {
+    const auto keep = [&](const CopperPrimitive& copper, const std::array<Point, 2>& ends) {
         if (const Box extent = geo_primitive_box(copper); extent.overlaps(area_))
-            pieces_.push_back({copper, extent, layer, item.net_code, {first, last}});
+            pieces_.push_back({copper, extent, layer, item.net_code, marker_of(ends, marker_at), ends});
     };
     if (is_pad(item.kind) || item.kind == ItemKind::text) {
         for (const CopperPrimitive& copper : item_copper(item, sizes_))
-            keep(copper, copper.centre, copper.centre);
+            keep(copper, {copper.centre, copper.centre});
     }
-    for (const Section& section : sections_of(item, pitch_)) {
-        const CopperPrimitive copper = stroke(section.a, section.b, sizes_[item.size_index].track);
-        if (is_track(item.kind))
-            keep(copper, item.points.front(), item.points.back());
-        else
-            keep(copper, section.a, section.b);
-    }
+    for (const Section& section : sections_of(item, pitch_))
+        keep(stroke(section.a, section.b, sizes_[item.size_index].track), owning_points(item, section));
 }
 
 bool Obstacles::Piece::belongs_to(const RouteEntry& connection) const
@@ -44,7 +38,9 @@ bool Obstacles::Piece::belongs_to(const RouteEntry& connection) const
     const auto meets = [&](const RouteEnd& end) {
         return layers_meet(layer, end.layer) && (ends[0] == end.position || ends[1] == end.position);
     };
-    return (net_code != 0 && net_code == connection.net_code) || meets(connection.a) || meets(connection.b);
+    // Connections without a net code share one marker, whatever their nets.
+    const bool same_net = connection.net_code != 0 && (net_code == connection.net_code || marker == connection.marker);
+    return same_net || meets(connection.a) || meets(connection.b);
 }
 
 bool Obstacles::admit(const LayerItem& laid, const RouteEntry* connection) const

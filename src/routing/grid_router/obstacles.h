@@ -6,6 +6,7 @@
 #include "geometry/copper_primitive.h"
 #include "routing/grid_router/board.h"
 #include "routing/grid_router/routing_grid.h"
+#include "routing/grid_router/sections.h"
 
 namespace tessel::grid_router {
 
@@ -14,7 +15,8 @@ public:
     /// Keeps only what matters inside the frame.
     Obstacles(const SizesTable& sizes, const GridFrame& frame, int clearance, int widest_new_copper);
 
-    void add(int layer, const Item& item);
+    /// Pads have no net code, so their net is known only by its marker.
+    void add(int layer, const Item& item, const MarkerAt& marker_at = [](Point) { return blocked_cell; });
 
     /// Whether a new item keeps the clearance from all copper but that of the connection which it serves.
     bool admit(const LayerItem& laid, const RouteEntry* connection = nullptr) const;
@@ -25,6 +27,7 @@ private:
         Box extent;
         int layer;
         int net_code;
+        int marker;
         std::array<Point, 2> ends; ///< Of its track, or the centre of its pad.
 
         bool belongs_to(const RouteEntry& connection) const;

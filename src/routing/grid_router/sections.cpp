@@ -1,6 +1,7 @@
 #include "routing/grid_router/sections.h"
 
 #include "geometry/arc.h"
+#include "routing/grid_router/routing_grid.h"
 
 namespace tessel::grid_router {
 
@@ -27,6 +28,19 @@ std::vector<Section> sections_of(const Item& item, int pitch)
             add(item.centre() - across, item.centre() + across, bulge);
     }
     return sections;
+}
+
+std::array<Point, 2> owning_points(const Item& item, const Section& section)
+{
+    if (is_track(item.kind))
+        return {item.points.front(), item.points.back()};
+    return {section.a, section.b};
+}
+
+int marker_of(const std::array<Point, 2>& points, const MarkerAt& marker_at)
+{
+    const int marker = marker_at(points.front());
+    return marker != blocked_cell ? marker : marker_at(points.back());
 }
 
 CopperPrimitive stroke(Point a, Point b, int width)
