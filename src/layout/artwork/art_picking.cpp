@@ -28,14 +28,6 @@ std::optional<PickHit> on_first_layer_with_hit(PickInBlock pick)
     return std::nullopt;
 }
 
-std::optional<PickHit> pick_line_on_any_layer(Point at)
-{
-    const auto section = on_first_layer_with_hit([&](int block) { return pick_segment(block, at); });
-    const auto vertex = on_first_layer_with_hit(
-        [&](int block) { return pick_vertex(block, at, PickKinds::lines, distance_to_beat(section)); });
-    return or_else(vertex, section);
-}
-
 struct NearestRoute {
     std::optional<int> index{};
     int distance = pick_tolerance;
@@ -112,9 +104,17 @@ std::optional<int> art_pick_route(Point at)
     return route_by_line(at).index;
 }
 
+std::optional<PickHit> art_pick_line(Point at)
+{
+    const auto section = on_first_layer_with_hit([&](int block) { return pick_segment(block, at); });
+    const auto vertex = on_first_layer_with_hit(
+        [&](int block) { return pick_vertex(block, at, PickKinds::lines, distance_to_beat(section)); });
+    return or_else(vertex, section);
+}
+
 std::optional<int> art_pick_net(Point at)
 {
-    if (const auto line = pick_line_on_any_layer(at))
+    if (const auto line = art_pick_line(at))
         return picked_item(*line).net_code;
     if (const auto route = route_by_line_or_end(at).index)
         return blk_routes(data_set_blocks().routes)[*route].net_code;

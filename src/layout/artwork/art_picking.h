@@ -35,6 +35,9 @@ std::optional<PickHit> art_pick_routing_section(RoutingLayers layers, Point at);
 /// The index of the route list entry whose line passes nearest.
 std::optional<int> art_pick_route(Point at);
 
+/// A section on the first layer that has one near, unless a line vertex is nearer still.
+std::optional<PickHit> art_pick_line(Point at);
+
 /// The net code, which may be 0, of the line on any layer that was clicked; failing that, of the connection.
 std::optional<int> art_pick_net(Point at);
 

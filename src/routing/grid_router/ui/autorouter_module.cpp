@@ -14,6 +14,7 @@
 #include "routing/grid_router/ui/autoroute_bar.h"
 #include "routing/grid_router/ui/fill_commands.h"
 #include "routing/grid_router/ui/fix_commands.h"
+#include "routing/grid_router/ui/complaint.h"
 #include "routing/grid_router/ui/router_blocks.h"
 #include "routing/grid_router/ui/setup_dialogs.h"
 #include "shell/menus.h"
@@ -23,7 +24,6 @@
 namespace tessel::grid_router {
 namespace {
 
-constexpr int refusal_pause_tenths = 20;
 
 class StatusLineProgress : public Progress {
 public:
@@ -142,9 +142,7 @@ private:
     Command route_window()
     {
         if (window_is_too_large()) {
-            ui_show_prompt("Area too large");
-            graf_bell();
-            vdu_delay(refusal_pause_tenths);
+complain_and_pause("Area too large");
             return Command::window_define;
         }
         window_report_ = ar_start_routing(view_region());

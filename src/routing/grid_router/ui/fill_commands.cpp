@@ -8,6 +8,7 @@
 #include "graphics/screen.h"
 #include "platform/scope_exit.h"
 #include "routing/grid_router/copper_fill.h"
+#include "routing/grid_router/ui/complaint.h"
 #include "routing/grid_router/ui/router_blocks.h"
 #include "routing/grid_router/ui/setup_dialogs.h"
 #include "shell/module_screen.h"
@@ -80,7 +81,7 @@ void fill_delete(Point at)
     ItemList& layer = items(block);
     const auto fill = fill_at(layer, at);
     if (!fill) {
-        ui_complain(fill.reason());
+        complain(fill.reason());
         return;
     }
     layer.erase(layer.begin() + fill->first, layer.begin() + fill->end);
@@ -113,7 +114,7 @@ Command FillCommands::fill_command_loop()
     view_redraw();
 
     const Command next = run_group({
-        stay_in_group(Command::group_copper_fill),
+        {Command::group_copper_fill, {}, at_once([] {})},
         {Command::fill_add_line, "FILL:ADDLINE", add_line},
         {Command::fill_delete_line, "FILL:DELLINE", delete_line},
         {Command::fill_move_point, "FILL:MOVPNT", move_point},
@@ -150,20 +151,20 @@ void FillCommands::choose_datum(Point at)
     if (datum_)
         ui_show_prompt("Valid datum point selected ");
     else
-        ui_complain("Not a valid datum point ");
+        complain("Not a valid datum point ");
 }
 
 void FillCommands::start_filling()
 {
     if (items(boundary_block).empty() || !datum_) {
-        ui_complain(items(boundary_block).empty() ? "No fill boundary defined" : "Datum point not defined yet ");
+        complain(items(boundary_block).empty() ? "No fill boundary defined" : "Datum point not defined yet ");
         return;
     }
     ui_show_prompt("BUSY...");
     const auto fill = fill_start(checked_out_board(), items(boundary_block), *datum_);
     datum_.reset();
     if (!fill) {
-        ui_complain(fill.reason());
+        complain(fill.reason());
         return;
     }
     for (const Item& item : *fill)

@@ -2,33 +2,19 @@
 
 #include "database/item_survey.h"
 #include "database/net_lookup.h"
-#include "editing/picking.h"
 #include "editing/ui/artwork_display.h"
 #include "editing/ui/item_drawing.h"
 #include "editing/ui/text_mode/prompts.h"
+#include "layout/artwork/art_picking.h"
 #include "platform/scope_exit.h"
 #include "platform/wildcard.h"
+#include "routing/grid_router/ui/complaint.h"
 #include "routing/grid_router/ui/router_blocks.h"
 
 namespace tessel::grid_router {
 namespace {
 
-constexpr int warning_pause_tenths = 20;
 constexpr std::string_view pick_prompt = "Select track for fixing/unfixing";
-
-/// A section on the first layer that has one near, unless a line vertex is nearer still.
-std::optional<PickHit> pick_line(Point at)
-{
-    std::optional<PickHit> section;
-    for (int layer = 0; layer < layer_count && !section; ++layer)
-        section = pick_segment(layer_block(layer), at);
-    const int nearest = section ? section->distance : pick_tolerance;
-    for (int layer = 0; layer < layer_count; ++layer) {
-        if (const auto vertex = pick_vertex(layer_block(layer), at, PickKinds::lines, nearest))
-            return vertex;
-    }
-    return section;
-}
 
 int highlight_colour()
 {
@@ -87,10 +73,10 @@ Command FixCommands::selected_nets()
 {
     ui_show_prompt(pick_prompt);
     const Command next = for_each_click([this](Point at) {
-        if (const auto hit = pick_line(at))
+        if (const auto hit = art_pick_line(at))
             fix_picked_net(picked_item(*hit).net_code);
         else
-            ui_complain("Not a valid net");
+            complain("Not a valid net");
     });
     ui_show_prompt({});
     return next;
@@ -102,8 +88,7 @@ void FixCommands::fix_picked_net(int net_code)
         fix_net(net_code);
         return;
     }
-    ui_complain("Permanent fixed feature!");
-    vdu_delay(warning_pause_tenths);
+    complain_and_pause("Permanent fixed feature!");
     ui_show_prompt(pick_prompt);
 }
 
@@ -118,7 +103,7 @@ Command FixCommands::by_part_code()
     if (net.rings_bell())
         graf_bell();
     if (net.found() && !fix_net(net.net_code))
-        ui_complain("Signal not found");
+        complain("Signal not found");
     return Command::none;
 }
 
@@ -138,7 +123,7 @@ Command FixCommands::by_signal_name()
     if (matched)
         ui_show_prompt(*pattern);
     else
-        ui_complain("Nothing found");
+        complain("Nothing found");
     return Command::none;
 }
 
