@@ -13,10 +13,10 @@
 #include "outputs/drill/ui/drill_module.h"
 #include "outputs/photoplot/ui/photoplot_module.h"
 #include "outputs/spice/ui/spice_module.h"
-#include "schematic/compiler/ui/compiler_module.h"
-#include "routing/ripup/ui/ripup_module.h"
-#include "schematic/devices/ui/device_manager.h"
 #include "routing/grid_router/ui/autorouter_module.h"
+#include "routing/ripup/ui/ripup_module.h"
+#include "schematic/compiler/ui/compiler_module.h"
+#include "schematic/devices/ui/device_manager.h"
 #include "schematic/editor/ui/schematic_module.h"
 
 namespace tessel {

@@ -43,7 +43,10 @@ Result<Figures> route_grid(const Arguments& arguments)
     job_parameters().size_usage = item_size_usage(job().layers);
     if (const auto saved = save_job(arguments[1]); !saved)
         return saved.failure();
-    return Figures{}.seconds(seconds).count("connections", connections).count("open", std::ssize(job().routes));
+    return Figures{}
+        .seconds(seconds)
+        .count("connections", connections)
+        .count("open", std::ssize(job().routes));
 }
 
 } // namespace tessel::bench

@@ -14,7 +14,10 @@ struct Board {
     std::span<ItemList, layer_count> layers;
     RouteList& routes;
 
-    static Board of(Design& design) { return {design.parameters, design.profile, design.layers, design.routes}; }
+    static Board of(Design& design)
+    {
+        return {design.parameters, design.profile, design.layers, design.routes};
+    }
 };
 
 struct LayerItem {

@@ -52,7 +52,8 @@ void ar_deal_net_markers(RouteList& routes, int first, const std::optional<Box>&
         if (!lies_in_window(route, window))
             continue;
         const int next = first_marker + static_cast<int>(marker_of_net.size());
-        route.marker = marker_of_net.try_emplace(route.net_code, next <= last_marker ? next : 0).first->second;
+        route.marker =
+            marker_of_net.try_emplace(route.net_code, next <= last_marker ? next : 0).first->second;
     }
 }
 

@@ -28,7 +28,10 @@ public:
     /// Opens a connection's two pads for its search with `Paint::release`, and closes them with `claim`.
     void ar_grid_route_ends(const RouteEntry& route, Paint paint);
 
-    bool admits(const LayerItem& laid, const RouteEntry& route) const { return obstacles_.admit(laid, &route); }
+    bool admits(const LayerItem& laid, const RouteEntry& route) const
+    {
+        return obstacles_.admit(laid, &route);
+    }
 
     /// Makes a new track or via known to later connections.
     void add(const LayerItem& laid, int marker);

@@ -20,7 +20,9 @@ public:
         : board_(board), settings_(board.parameters.copper_fill), datum_(datum), frame_(frame),
           width_(board.parameters.sizes[settings_.track_size_index].track), grid_(frame),
           painter_(grid_, board.parameters.sizes,
-                   {.side = fill_side, .clearance = settings_.min_clearance, .new_width = width_,
+                   {.side = fill_side,
+                    .clearance = settings_.min_clearance,
+                    .new_width = width_,
                     .thick_diagonals = true}),
           obstacles_(board.parameters.sizes, frame, settings_.min_clearance, width_)
     {
@@ -81,7 +83,8 @@ private:
                 Item others = item;
                 std::erase(others.points, datum_.at);
                 avoid(layer, others);
-            } else if (item == datum_.item || (is_track(item.kind) && std::ranges::count(item.points, datum_.at))) {
+            } else if (item == datum_.item ||
+                       (is_track(item.kind) && std::ranges::count(item.points, datum_.at))) {
                 datum_lines_.push_back(&item);
             } else {
                 avoid(layer, item);
@@ -113,8 +116,8 @@ private:
         for (std::vector trail{seed}; !trail.empty();) {
             const Cell cell = trail.back();
             grid_.ar_cell_set(fill_side, cell, flooded_cell);
-            const auto step =
-                std::ranges::find_if(flood_steps, [&](Cell by) { return grid_.is_free(fill_side, cell + by); });
+            const auto step = std::ranges::find_if(
+                flood_steps, [&](Cell by) { return grid_.is_free(fill_side, cell + by); });
             if (step != flood_steps.end())
                 trail.push_back(cell + *step);
             else
@@ -131,9 +134,11 @@ private:
         steps.push_back({});
         for (const Cell step : steps) {
             const Point neighbour = frame_.point_of(seed + step);
-            const Point from = step.y == 0 ? Point{neighbour.x, datum_.at.y} : Point{datum_.at.x, neighbour.y};
+            const Point from =
+                step.y == 0 ? Point{neighbour.x, datum_.at.y} : Point{datum_.at.x, neighbour.y};
             if (is_flooded(seed + step) &&
-                obstacles_.admit({settings_.layer, make_track(settings_.track_size_index, {from, datum_.at})}))
+                obstacles_.admit(
+                    {settings_.layer, make_track(settings_.track_size_index, {from, datum_.at})}))
                 return FillLine{from, datum_.at};
         }
         return std::nullopt;

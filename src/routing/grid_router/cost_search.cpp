@@ -79,7 +79,10 @@ public:
     }
 
 private:
-    static bool is_at(Place place, const Terminal& end) { return place.cell == end.cell && end.on_side[place.side]; }
+    static bool is_at(Place place, const Terminal& end)
+    {
+        return place.cell == end.cell && end.on_side[place.side];
+    }
 
     Visit& visit(Place place)
     {

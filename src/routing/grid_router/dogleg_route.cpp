@@ -34,8 +34,8 @@ std::optional<Path> ar_dogleg_route(const RoutingGrid& grid, const Connection& c
         const Cell second{target.x, first.y};
         const int last_jog = std::abs(second.y - target.y);
         const int cost = offset + last_jog + (offset != 0 ? jog_cost : 0) + (last_jog != 0 ? jog_cost : 0);
-        if (last_jog <= longest_jog && cost < best_cost && passable(start, first) && passable(first, second) &&
-            passable(second, target)) {
+        if (last_jog <= longest_jog && cost < best_cost && passable(start, first) &&
+            passable(first, second) && passable(second, target)) {
             best = Path{view.leg({start, first, second, target})};
             best_cost = cost;
         }

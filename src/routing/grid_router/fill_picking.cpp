@@ -22,7 +22,8 @@ std::optional<FillDatum> fill_pick_datum(const Board& board, Point click)
         // Part pads have no net code, but a track that leaves one knows it.
         const ItemList& fill_layer = board.layers[layers.back()];
         const auto track = std::ranges::find_if(fill_layer, [&](const Item& item) {
-            return is_track(item.kind) && item.net_code != 0 && std::ranges::count(item.points, datum->at) > 0;
+            return is_track(item.kind) && item.net_code != 0 &&
+                   std::ranges::count(item.points, datum->at) > 0;
         });
         if (track != fill_layer.end())
             datum->item = *track;

@@ -92,8 +92,8 @@ GridPainter::Shape GridPainter::text_shape(const Item& text) const
 {
     // The bar has the stroke's width across the text but not along it.
     const CopperPrimitive bar = item_copper_at(text, 0, sizes_);
-    const Point half = transposed_if(bar.a.y != bar.b.y,
-                                     {half_of(sizes_[text.size_index].track), half_of(bar.width)});
+    const Point half =
+        transposed_if(bar.a.y != bar.b.y, {half_of(sizes_[text.size_index].track), half_of(bar.width)});
     return {Box::spanning(bar.a - half, bar.b + half)};
 }
 

@@ -39,7 +39,8 @@ bool Obstacles::Piece::belongs_to(const RouteEntry& connection) const
         return layers_meet(layer, end.layer) && (ends[0] == end.position || ends[1] == end.position);
     };
     // Connections without a net code share one marker, whatever their nets.
-    const bool same_net = connection.net_code != 0 && (net_code == connection.net_code || marker == connection.marker);
+    const bool same_net =
+        connection.net_code != 0 && (net_code == connection.net_code || marker == connection.marker);
     return same_net || meets(connection.a) || meets(connection.b);
 }
 
@@ -49,7 +50,8 @@ bool Obstacles::admit(const LayerItem& laid, const RouteEntry* connection) const
         const Box near = geo_primitive_box(copper).grown(clearance_);
         for (const Piece& piece : pieces_) {
             if (piece.extent.overlaps(near) && layers_meet(piece.layer, laid.layer) &&
-                !(connection && piece.belongs_to(*connection)) && geo_clearance(copper, piece.copper, clearance_))
+                !(connection && piece.belongs_to(*connection)) &&
+                geo_clearance(copper, piece.copper, clearance_))
                 return false;
         }
     }

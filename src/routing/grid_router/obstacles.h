@@ -16,7 +16,8 @@ public:
     Obstacles(const SizesTable& sizes, const GridFrame& frame, int clearance, int widest_new_copper);
 
     /// Pads have no net code, so their net is known only by its marker.
-    void add(int layer, const Item& item, const MarkerAt& marker_at = [](Point) { return blocked_cell; });
+    void add(
+        int layer, const Item& item, const MarkerAt& marker_at = [](Point) { return blocked_cell; });
 
     /// Whether a new item keeps the clearance from all copper but that of the connection which it serves.
     bool admit(const LayerItem& laid, const RouteEntry* connection = nullptr) const;

@@ -131,7 +131,8 @@ private:
     {
         CostedPath best;
         for (const Terminal& via : vias_around(line.first)) {
-            if (const auto first = leg(ends_.start, via); first && first->cost < best.cost - 2 * straight_cost)
+            if (const auto first = leg(ends_.start, via);
+                first && first->cost < best.cost - 2 * straight_cost)
                 improve(best, *first, via, line.second);
             if (best.cost == 3 * straight_cost || out_of_time())
                 break;
@@ -139,7 +140,8 @@ private:
         return best;
     }
 
-    void improve(CostedPath& best, const CostedLeg& first, const Terminal& first_via, Cell second_corner) const
+    void improve(CostedPath& best, const CostedLeg& first, const Terminal& first_via,
+                 Cell second_corner) const
     {
         for (const Terminal& via : vias_around(second_corner)) {
             const auto middle = leg(first_via, via);

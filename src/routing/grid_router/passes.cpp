@@ -121,7 +121,8 @@ private:
             return ar_memory_route(map_->grid(), connection);
         if (strategy == Strategy::corners)
             return ar_orthog_route(map_->grid(), connection, time_limit);
-        const auto diagonals = strategy == Strategy::diagonal_search ? Diagonals::allowed : Diagonals::forbidden;
+        const auto diagonals =
+            strategy == Strategy::diagonal_search ? Diagonals::allowed : Diagonals::forbidden;
         return ar_cost_search(map_->grid(), connection, settings_, diagonals, time_limit);
     }
 

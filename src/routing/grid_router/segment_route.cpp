@@ -110,7 +110,8 @@ private:
     {
         if (std::abs(to.row - from.row) != 1)
             return std::nullopt;
-        for (int column = std::max(from_entry, to.first - 1); column <= from.last && column < to.last; ++column) {
+        for (int column = std::max(from_entry, to.first - 1); column <= from.last && column < to.last;
+             ++column) {
             if (steps_at(column, from, to))
                 return column + 1;
         }
@@ -197,7 +198,8 @@ std::optional<CostedLeg> ar_segment_route(const RoutingGrid& grid, const Connect
     const Lengthwise view{connection};
     if (!view.reachable())
         return std::nullopt;
-    const auto [left, right] = std::minmax({view.turned(connection.start.cell), view.turned(connection.target.cell)});
+    const auto [left, right] =
+        std::minmax({view.turned(connection.start.cell), view.turned(connection.target.cell)});
     auto found = RunSearch{grid, view, left, right}.route();
     if (found && found->leg.corners.front() != connection.start.cell)
         std::ranges::reverse(found->leg.corners);

@@ -49,7 +49,8 @@ TEST_F(CopperFilling, OffGridBoundaryKeepsClearOfOtherNetsTextsAndCircles)
     EXPECT_TRUE(near(laid, design.layers[drilled_layer], 1));
     for (const Item& item : laid) {
         for (int line = 0; line < item.line_count(); ++line)
-            EXPECT_GE(geo_point_seg_dist(circle.centre(), item.line(line).a, item.line(line).b).distance, 324);
+            EXPECT_GE(geo_point_seg_dist(circle.centre(), item.line(line).a, item.line(line).b).distance,
+                      324);
     }
 }
 

@@ -12,9 +12,9 @@
 #include "platform/scope_exit.h"
 #include "routing/grid_router/routing_grid.h"
 #include "routing/grid_router/ui/autoroute_bar.h"
+#include "routing/grid_router/ui/complaint.h"
 #include "routing/grid_router/ui/fill_commands.h"
 #include "routing/grid_router/ui/fix_commands.h"
-#include "routing/grid_router/ui/complaint.h"
 #include "routing/grid_router/ui/router_blocks.h"
 #include "routing/grid_router/ui/setup_dialogs.h"
 #include "shell/menus.h"
@@ -23,7 +23,6 @@
 
 namespace tessel::grid_router {
 namespace {
-
 
 class StatusLineProgress : public Progress {
 public:
@@ -99,7 +98,9 @@ public:
             {Command::group_start_routing, {}, at_once([this] { ar_start_routing({}); })},
             {Command::group_window, {}, [this] { return ar_window_loop(); }},
             {Command::group_copper_fill, {}, [this] { return fill_.fill_command_loop(); }},
-            {Command::group_route_fix, {}, [this] { return fix_.ar_fix_loop(std::exchange(window_report_, {})); }},
+            {Command::group_route_fix,
+             {},
+             [this] { return fix_.ar_fix_loop(std::exchange(window_report_, {})); }},
         });
     }
 
@@ -109,7 +110,8 @@ private:
         const ScopedValue running{busy_, true};
         const Board board = checked_out_board();
         StatusLineProgress progress;
-        const RoutingEnd end = ar_route_passes(board, {bar_.ar_bar_get_passes(), window, show_routed}, progress);
+        const RoutingEnd end =
+            ar_route_passes(board, {bar_.ar_bar_get_passes(), window, show_routed}, progress);
         graf_bell();
         view_redraw();
         const std::string report = ar_routing_report(end, board.routes);
@@ -142,7 +144,7 @@ private:
     Command route_window()
     {
         if (window_is_too_large()) {
-complain_and_pause("Area too large");
+            complain_and_pause("Area too large");
             return Command::window_define;
         }
         window_report_ = ar_start_routing(view_region());

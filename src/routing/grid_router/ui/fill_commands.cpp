@@ -47,8 +47,8 @@ Command add_line()
 
 Command delete_line()
 {
-    return for_each_pick("Click on fill boundary lines to delete them", boundary_section, item_delete_with_redraw,
-                         Snap::off);
+    return for_each_pick("Click on fill boundary lines to delete them", boundary_section,
+                         item_delete_with_redraw, Snap::off);
 }
 
 Command move_point()
@@ -121,7 +121,8 @@ Command FillCommands::fill_command_loop()
         {Command::fill_add_point, "FILL:ADDPNT", add_point},
         {Command::fill_delete_point, "FILL:DELPNT", delete_point},
         {Command::fill_datum, "FILL:SETDATUM",
-         answering_clicks("Click on point to be used as the filling datum", [this](Point at) { choose_datum(at); })},
+         answering_clicks("Click on point to be used as the filling datum",
+                          [this](Point at) { choose_datum(at); })},
         {Command::fill_delete, "FILL:DELCOPPER",
          answering_clicks("Click on copper fill areas to delete them", fill_delete)},
         {Command::fill_start, {}, at_once([this] { start_filling(); })},

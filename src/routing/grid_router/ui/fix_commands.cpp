@@ -43,9 +43,15 @@ Command FixCommands::ar_fix_loop(std::string_view prompt)
     ui_show_prompt(prompt);
 
     const Command next = run_group({
-        {Command::route_fix_selected_nets, {}, [this] { return run_mode("NETS", &FixCommands::selected_nets); }},
-        {Command::route_fix_by_part_code, {}, [this] { return run_mode("PARCOD", &FixCommands::by_part_code); }},
-        {Command::route_fix_by_signal_name, {}, [this] { return run_mode("SIGNAM", &FixCommands::by_signal_name); }},
+        {Command::route_fix_selected_nets,
+         {},
+         [this] { return run_mode("NETS", &FixCommands::selected_nets); }},
+        {Command::route_fix_by_part_code,
+         {},
+         [this] { return run_mode("PARCOD", &FixCommands::by_part_code); }},
+        {Command::route_fix_by_signal_name,
+         {},
+         [this] { return run_mode("SIGNAM", &FixCommands::by_signal_name); }},
         {Command::route_fix_everything, {}, at_once([this] { everything(); })},
     });
 
@@ -114,7 +120,8 @@ Command FixCommands::by_signal_name()
         return Command::none;
     bool matched = false;
     for (const NetRecord& net : blk_nets(blocks.nets)) {
-        const std::string name = net_name_text(net.name_index, blk_names(blocks.names), job_parameters().power_names);
+        const std::string name =
+            net_name_text(net.name_index, blk_names(blocks.names), job_parameters().power_names);
         if (!name.empty() && txt_match_wild(name, *pattern)) {
             fix_net(net.net_code);
             matched = true;
@@ -152,7 +159,9 @@ bool FixCommands::fix_net(int net_code)
         }
     }
     if (found)
-        ui_show_prompt(job_net_name_by_code(net_code, blk_nets(blocks.nets), blk_names(blocks.names), job_parameters()).text);
+        ui_show_prompt(
+            job_net_name_by_code(net_code, blk_nets(blocks.nets), blk_names(blocks.names), job_parameters())
+                .text);
     return found;
 }
 

@@ -7,7 +7,8 @@
 
 namespace tessel::grid_router {
 
-constexpr DataSetBlocks blocks{.first_layer = 10, .routes = 26, .parts = 0, .nets = 1, .names = 2, .profile = 3};
+constexpr DataSetBlocks blocks{
+    .first_layer = 10, .routes = 26, .parts = 0, .nets = 1, .names = 2, .profile = 3};
 
 constexpr int layer_block(int layer)
 {
@@ -16,7 +17,8 @@ constexpr int layer_block(int layer)
 
 inline Board checked_out_board()
 {
-    return {job_parameters(), items(blocks.profile), layer_blocks(blocks.first_layer), blk_routes(blocks.routes)};
+    return {job_parameters(), items(blocks.profile), layer_blocks(blocks.first_layer),
+            blk_routes(blocks.routes)};
 }
 
 } // namespace tessel::grid_router
