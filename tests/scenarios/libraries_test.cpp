@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "support/circuit_fixtures.h"
+#include "support/list_texts.h"
 #include "support/scratch_folder.h"
 #include "support/ui/app_driver.h"
 
@@ -106,9 +107,8 @@ void Libraries::draw_quad_gate()
     app.click(at({300, 0}));
 }
 
-TEST_F(Libraries, ADeviceDrawnInANewVolumeSurvivesARestart)
+TEST_F(Libraries, ADeviceDrawnInANewVolumeSurvivesARestartAndCompiles)
 {
-    ASSERT_TRUE(lib_dev_save_volume({}, *cfg_master_devicelibs_dir(), 1));
     app.menu("Libraries/Master Libraries/Circuit Devices");
     app.press("New Volume");
     answer_question("7");
@@ -134,6 +134,26 @@ TEST_F(Libraries, ADeviceDrawnInANewVolumeSurvivesARestart)
     EXPECT_THAT(quad.power_pins, ElementsAre(DevicePowerPin{"GND", 7}, DevicePowerPin{"VCC", 14}));
     EXPECT_EQ(quad.graphics.at(0).points[2], (Point{200, 0}));
     EXPECT_EQ(quad.terminals[1].type, 1);
+
+    app.menu("Circuit/Edit");
+    app.menu("Tray/Add from Library Volume");
+    app.double_click("defndl.v07");
+    app.double_click("\t7\tQUAD");
+    app.press("Add to Tray");
+    app.double_click("QUAD");
+    app.click({3000, 6000});
+    app.click({6000, 5900});
+    app.menu("Wires/Insert Connection");
+    app.click({3300, 6000});
+    app.click({5700, 6000});
+    app.menu("Allocate/Auto Allocate Everything");
+    app.menu("File/Close Circuit");
+    app.menu("Circuit/Compile");
+    app.press("Compile");
+    app.press("Close");
+    EXPECT_EQ(job().parts.at(0).outline, "DIL14");
+    EXPECT_THAT(net_texts(job()),
+                testing::UnorderedElementsAre(": IC1.3 IC1.4", "GND: IC1.7", "VCC: IC1.14"));
 }
 
 TEST_F(Libraries, TextsArePlacedPerRotationAndTheSymbolIsStoredUpright)

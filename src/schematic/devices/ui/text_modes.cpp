@@ -104,7 +104,7 @@ Command change_height()
     const auto height = ask_text_height();
     if (!height)
         return Command::none;
-    text_height = *height;
+    text_height = std::min(*height, world_limit); // Files keep no more of it.
     return Command::device_text_insert_free;
 }
 
