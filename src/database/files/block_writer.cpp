@@ -1,6 +1,7 @@
 #include "database/files/block_writer.h"
 
 #include "database/files/block_header.h"
+#include "database/stored_range.h"
 #include "platform/files.h"
 
 #include <limits>
@@ -39,8 +40,26 @@ void BlockWriter::put_field(std::string_view text, std::size_t width)
 
 void BlockWriter::put_count16(std::size_t count)
 {
-    overflowed_ |= count > std::numeric_limits<int16_t>::max();
+    if (count > std::numeric_limits<int16_t>::max())
+        status_ = Failure{"A list is too long for the file format"};
     put_i16(static_cast<int>(count));
+}
+
+void BlockWriter::put_coordinate(int32_t thou)
+{
+    put_length(thou, max_stored_coordinate);
+}
+
+void BlockWriter::put_size(int32_t thou)
+{
+    put_length(thou, max_stored_size);
+}
+
+void BlockWriter::put_length(int32_t thou, int32_t limit)
+{
+    if (thou < -limit || thou > limit)
+        status_ = Failure{"A position or a size is too large for the file format"};
+    put_i32(thou);
 }
 
 void BlockWriter::begin_block(int type)
@@ -65,9 +84,7 @@ void BlockWriter::put_end_header()
 
 Result<> BlockWriter::save(const std::string& path) const
 {
-    if (overflowed_)
-        return Failure{"A list is too long for the file format"};
-    return write_file(path, bytes_);
+    return status_ ? write_file(path, bytes_) : status_;
 }
 
 } // namespace tessel

@@ -23,6 +23,9 @@ public:
     /// A count in 16 bits. One that doesn't fit makes `save` fail rather than write a damaged file.
     void put_count16(std::size_t count);
     void put_count32(std::size_t count) { put_i32(static_cast<int32_t>(count)); }
+    /// 32-bit lengths. One that the reader would refuse (see stored_range.h) makes `save` fail too.
+    void put_coordinate(int32_t thou);
+    void put_size(int32_t thou);
 
     /// A block is a 24-byte header with its type and length, and what is put between these two.
     void begin_block(int type);
@@ -31,12 +34,16 @@ public:
     void put_end_header();
 
     const std::string& bytes() const { return bytes_; }
+    /// Whether the bytes are fit to be saved.
+    const Result<>& status() const { return status_; }
     Result<> save(const std::string& path) const;
 
 private:
+    void put_length(int32_t thou, int32_t limit);
+
     std::string bytes_;
     std::size_t header_position_ = 0;
-    bool overflowed_ = false;
+    Result<> status_;
 };
 
 } // namespace tessel

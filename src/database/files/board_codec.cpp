@@ -81,7 +81,7 @@ void job_write_routes(BlockWriter& out, const RouteList& routes)
         write_route_end(out, route.a);
         write_route_end(out, route.b);
         out.put_i32(route.size_index);
-        out.put_i16(route.net_code);
+        out.put_count16(route.net_code);
         out.put_i16(route.power);
     }
 }
@@ -139,14 +139,15 @@ CctSettings job_read_cct(ByteCursor& in)
          {&settings.off_grid, &settings.diagonal_tracks, &settings.spread_tracks, &settings.mitre_tracks})
         *option = in.get_i16() != 0;
     in.get_i16();
-    settings.edge_clearance = in.get_i32();
-    settings.track_clearance = in.get_i32();
+    settings.edge_clearance = limited_setting(in.get_i32());
+    settings.track_clearance = limited_setting(in.get_i32());
     for (int* count : {&settings.fanout_passes, &settings.routing_passes, &settings.cleaning_passes,
                        &settings.repeat_phases})
         *count = in.get_i16();
-    for (int* value :
-         {&settings.via_grid, &settings.tracking_grid, &settings.max_pins, &settings.max_signal_layers})
-        *value = in.get_i32();
+    settings.via_grid = limited_setting(in.get_i32());
+    settings.tracking_grid = limited_setting(in.get_i32());
+    settings.max_pins = in.get_i32();
+    settings.max_signal_layers = in.get_i32();
     settings.dfm_option = in.get_i16() != 0;
     settings.work_file_name = in.get_field(work_file_name_width, work_file_name_width - 1);
     settings.manual_save_name = in.get_field(manual_save_name_width, manual_save_name_width - 1);

@@ -1,5 +1,6 @@
 #include "database/files/byte_cursor.h"
 
+#include "database/stored_range.h"
 #include "platform/text.h"
 
 namespace tessel {
@@ -44,6 +45,16 @@ int ByteCursor::get_u16()
 int32_t ByteCursor::get_i32()
 {
     return static_cast<int32_t>(little_endian(get_bytes(4)));
+}
+
+int32_t ByteCursor::get_coordinate()
+{
+    return checked(get_i32(), -max_stored_coordinate, max_stored_coordinate, "coordinate");
+}
+
+int32_t ByteCursor::get_size()
+{
+    return checked(get_i32(), -max_stored_size, max_stored_size, "size");
 }
 
 std::string_view ByteCursor::get_bytes(int64_t length)

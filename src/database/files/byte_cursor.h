@@ -35,6 +35,9 @@ public:
     int get_i16();
     int get_u16();
     int32_t get_i32();
+    /// 32-bit lengths, which fail the cursor when they lie outside the limits of stored_range.h.
+    int32_t get_coordinate();
+    int32_t get_size();
     std::string_view get_bytes(int64_t length);
     /// A string ended by a zero byte, cut to `max_length` characters.
     std::string get_str(std::size_t max_length = std::string::npos);

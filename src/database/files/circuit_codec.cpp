@@ -43,10 +43,10 @@ void write_header(BlockWriter& out, const CircuitHeader& header)
     for (const int colour : colours.spare)
         out.put_i16(colour);
     for (const int size : {header.junction_size, header.bus_width, header.signal_name_height})
-        out.put_i32(size);
+        out.put_size(size);
     out.put_i16(header.view.saved);
     out.put_i16(header.view.zoom);
-    write_point(out, header.view.origin);
+    write_view_point(out, header.view.origin);
     out.put_i16(header.view.page);
     out.put_i16(header.text_on_zoom);
 }
@@ -55,10 +55,10 @@ CircuitHeader read_header(ByteCursor& in)
 {
     CircuitHeader header = read_sheets_and_colours(in);
     for (int* size : {&header.junction_size, &header.bus_width, &header.signal_name_height})
-        *size = in.get_i32();
+        *size = in.get_size();
     header.view.saved = in.get_i16() != 0;
     header.view.zoom = in.get_i16();
-    header.view.origin = read_point(in);
+    header.view.origin = read_view_point(in);
     header.view.page = in.get_i16();
     header.text_on_zoom = in.get_i16();
     limit_circuit_view(header);

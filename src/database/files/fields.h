@@ -3,7 +3,9 @@
 
 #include "database/files/byte_cursor.h"
 #include "database/item.h"
+#include "database/stored_range.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -40,6 +42,12 @@ inline int checked_layer(ByteCursor& in, int layer)
 inline int checked_size_index(ByteCursor& in, int size_index)
 {
     return in.checked(size_index, 0, size_index_count - 1, "size index");
+}
+
+/// A clearance or a pitch among the settings. No file fails for its sake: it is brought into range.
+inline int32_t limited_setting(int32_t thou)
+{
+    return std::clamp(thou, -max_stored_size, max_stored_size);
 }
 
 /// The choice with this number, or the first when the number is none from there to `last`.

@@ -1,7 +1,9 @@
 #include "database/files/item_codec.h"
 
 #include "database/files/fields.h"
+#include "database/stored_range.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tessel {
@@ -11,17 +13,23 @@ namespace {
 constexpr int end_of_list = 255;
 constexpr size_t point_size = 8;
 
+Point within_stored_range(Point point)
+{
+    return {std::clamp(point.x, -max_stored_coordinate, max_stored_coordinate),
+            std::clamp(point.y, -max_stored_coordinate, max_stored_coordinate)};
+}
+
 void write_body(BlockWriter& out, const Item& item)
 {
     switch (item.kind) {
     case ItemKind::circle:
         write_point(out, item.centre());
-        out.put_i32(item.radius());
+        out.put_coordinate(item.radius());
         break;
     case ItemKind::text:
         write_point(out, item.position());
         out.put_i16(item.rotation);
-        out.put_i32(item.height);
+        out.put_size(item.height);
         out.put_str(item.text);
         break;
     case ItemKind::part_label:
@@ -35,7 +43,7 @@ void write_body(BlockWriter& out, const Item& item)
         for (int index = 0; index < item.point_count(); ++index) {
             write_point(out, item.points[index]);
             if (item.kind == ItemKind::arc_track)
-                out.put_i32(item.bulge(index));
+                out.put_coordinate(item.bulge(index));
         }
     }
 }
@@ -43,10 +51,8 @@ void write_body(BlockWriter& out, const Item& item)
 void read_circle(ByteCursor& in, Item& item)
 {
     const Point centre = read_point(in);
-    const int64_t rim_x = int64_t{centre.x} + in.get_i32();
-    if (rim_x < centre.x || rim_x > std::numeric_limits<int32_t>::max())
-        in.fail("Bad circle radius");
-    item.points = {{static_cast<int32_t>(rim_x), centre.y}, centre};
+    const int32_t radius = in.checked(in.get_i32(), 0, max_stored_coordinate, "circle radius");
+    item.points = {centre + Point{radius, 0}, centre};
 }
 
 void read_points(ByteCursor& in, Item& item)
@@ -55,7 +61,7 @@ void read_points(ByteCursor& in, Item& item)
     item.points.reserve(count);
     for (int index = 0; index < count; ++index) {
         const Point point = read_point(in);
-        item.append_point(point, item.kind == ItemKind::arc_track ? in.get_i32() : 0);
+        item.append_point(point, item.kind == ItemKind::arc_track ? in.get_coordinate() : 0);
     }
 }
 
@@ -68,7 +74,7 @@ void read_body(ByteCursor& in, Item& item)
     case ItemKind::text:
         item.points = {read_point(in)};
         item.rotation = in.get_i16();
-        item.height = in.get_i32();
+        item.height = in.get_size();
         item.text = in.get_str();
         break;
     case ItemKind::part_label:
@@ -90,7 +96,8 @@ void item_list_write(BlockWriter& out, std::span<const Item> list)
         out.put_u8(static_cast<int>(item.kind));
         out.put_u8(low_nibble(item.size_index));
         out.put_i16(flag_word({item.fixed, item.area, item.not_routed}));
-        out.put_i16(item.net_code);
+        // Cut down to the bits that an item has, a higher code would come back as another net's.
+        out.put_i16(item.net_code <= max_net_code ? item.net_code : 0);
         write_body(out, item);
     }
     out.put_u8(end_of_list);
@@ -139,19 +146,30 @@ TextPlacements read_text_placements(ByteCursor& in)
 
 void write_point(BlockWriter& out, Point point)
 {
-    out.put_i32(point.x);
-    out.put_i32(point.y);
+    out.put_coordinate(point.x);
+    out.put_coordinate(point.y);
 }
 
 void write_short_point(BlockWriter& out, Point point)
 {
-    out.put_i16(point.x);
-    out.put_i16(point.y);
+    using Short = std::numeric_limits<int16_t>;
+    for (const int32_t coordinate : {point.x, point.y})
+        out.put_i16(std::clamp<int32_t>(coordinate, Short::min(), Short::max()));
+}
+
+void write_view_point(BlockWriter& out, Point point)
+{
+    write_point(out, within_stored_range(point));
 }
 
 Point read_point(ByteCursor& in)
 {
-    return {in.get_i32(), in.get_i32()};
+    return {in.get_coordinate(), in.get_coordinate()};
+}
+
+Point read_view_point(ByteCursor& in)
+{
+    return within_stored_range({in.get_i32(), in.get_i32()});
 }
 
 Point read_short_point(ByteCursor& in)

@@ -29,4 +29,8 @@ void write_short_point(BlockWriter& out, Point point);
 Point read_point(ByteCursor& in);
 Point read_short_point(ByteCursor& in);
 
+/// The origin of a view or of a printed page. No file fails for its sake: it is brought into range.
+void write_view_point(BlockWriter& out, Point point);
+Point read_view_point(ByteCursor& in);
+
 } // namespace tessel

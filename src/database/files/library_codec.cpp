@@ -76,9 +76,9 @@ void write_device(BlockWriter& out, const DeviceRecord& device)
         out.put_str(*text);
     out.put_i16(device.text_flags);
     out.put_i16(device.symbol_swapping);
-    for (const int value :
-         {device.ident_height, device.value_height, device.pin_text_height, device.reserved})
-        out.put_i32(value);
+    for (const int height : {device.ident_height, device.value_height, device.pin_text_height})
+        out.put_size(height);
+    out.put_i32(device.reserved);
     write_text_placements(out, device.ident_placements);
     write_text_placements(out, device.value_placements);
     item_list_write(out, device.graphics);
@@ -108,8 +108,9 @@ DeviceRecord read_device(ByteCursor& in)
                         .spare_text = in.get_str(max_device_value_length)};
     device.text_flags = byte_in_word(in);
     device.symbol_swapping = byte_in_word(in) != 0;
-    for (int* value : {&device.ident_height, &device.value_height, &device.pin_text_height, &device.reserved})
-        *value = in.get_i32();
+    for (int* height : {&device.ident_height, &device.value_height, &device.pin_text_height})
+        *height = in.get_size();
+    device.reserved = in.get_i32();
     if (in.version() > last_version_without_placements) {
         device.ident_placements = read_text_placements(in);
         device.value_placements = read_text_placements(in);

@@ -77,7 +77,7 @@ void job_write_nets(BlockWriter& out, const NetList& nets)
     out.put_count32(pin_total);
     for (const NetRecord& net : nets) {
         out.put_i16(net.name_index);
-        out.put_i16(net.net_code);
+        out.put_count16(net.net_code);
         out.put_count16(net.pins.size());
         for (const NetPin& pin : net.pins) {
             write_ref(out, pin.part);

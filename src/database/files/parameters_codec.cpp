@@ -23,7 +23,7 @@ void write_tables(BlockWriter& out, const JobParameters& parameters)
     }
     for (const auto row : size_rows)
         for (const Sizes& sizes : parameters.sizes)
-            out.put_i32(sizes.*row);
+            out.put_size(sizes.*row);
     for (const uint8_t usage : parameters.size_usage)
         out.put_i16(usage);
     for (const HeatRelief& relief : parameters.heat_reliefs)
@@ -43,7 +43,7 @@ void read_tables(ByteCursor& in, JobParameters& parameters)
         prefix = {in.get_str(max_prefix_length), in.get_str(max_prefix_description_length)};
     for (const auto row : size_rows)
         for (Sizes& sizes : parameters.sizes)
-            sizes.*row = in.get_i32();
+            sizes.*row = in.get_size();
     for (uint8_t& usage : parameters.size_usage)
         usage = static_cast<uint8_t>(in.get_i16());
     for (HeatRelief& relief : parameters.heat_reliefs)
@@ -85,7 +85,7 @@ void read_choices(ByteCursor& in, JobParameters& parameters)
     read_digitiser_fields(in, parameters);
     for (int layer = 0; layer < layer_count; ++layer)
         parameters.planes[layer] = checked_plane_code(in, layer, static_cast<uint8_t>(in.get_i16()));
-    parameters.user_grid = {in.get_i32(), in.get_i32(), in.get_i32()};
+    parameters.user_grid = {in.get_i32(), limited_setting(in.get_i32()), limited_setting(in.get_i32())};
     parameters.reserved = static_cast<uint8_t>(in.get_i16());
     parameters.display = stored_display_flags(in.get_i32());
     set_view_flags(parameters, in.get_i32());
@@ -96,7 +96,7 @@ void read_choices(ByteCursor& in, JobParameters& parameters)
 void write_views_and_colours(BlockWriter& out, const JobParameters& parameters)
 {
     for (const SavedView& view : {parameters.artwork_view, parameters.placement_view, parameters.home_view}) {
-        write_point(out, view.origin);
+        write_view_point(out, view.origin);
         out.put_i32(view.zoom);
     }
     for (const LayerColour& layer : parameters.layer_colours) {
@@ -112,7 +112,7 @@ void write_views_and_colours(BlockWriter& out, const JobParameters& parameters)
 void read_views_and_colours(ByteCursor& in, JobParameters& parameters)
 {
     for (SavedView* view : {&parameters.artwork_view, &parameters.placement_view, &parameters.home_view}) {
-        const Point origin = read_point(in);
+        const Point origin = read_view_point(in);
         *view = stored_view(origin, in.get_i32());
     }
     for (LayerColour& layer : parameters.layer_colours)

@@ -64,10 +64,22 @@ PassWords as_words(const RouterPassSettings& pass)
 RouterPassSettings as_pass(const PassWords& words)
 {
     constexpr int four_choices = 3;
-    return {words[0],  words[1],  words[2],       words[3],
-            words[4],  words[6],  words[7],       words[8],
-            words[10], words[11], words[12],      words[13] & four_choices,
-            words[14], words[15], words[16] != 0, words[17] & four_choices};
+    return {words[0],
+            words[1],
+            words[2],
+            words[3],
+            words[4],
+            words[6],
+            words[7],
+            words[8],
+            limited_setting(words[10]),
+            limited_setting(words[11]),
+            limited_setting(words[12]),
+            words[13] & four_choices,
+            words[14],
+            words[15],
+            words[16] != 0,
+            words[17] & four_choices};
 }
 
 /// The file holds the records of all steps as one table, in which the two steps that have no passes
@@ -96,11 +108,12 @@ void take_pass_table(RouterParameters& settings, const std::vector<PassWords>& t
         const auto step = static_cast<RouterStep>(index);
         if (step == RouterStep::power_pattern) {
             const PassWords& words = *row++;
-            settings.power_pattern = {words[0], words[1], words[2], words[3] != 0};
+            settings.power_pattern = {limited_setting(words[0]), limited_setting(words[1]),
+                                      limited_setting(words[2]), words[3] != 0};
         }
         if (step == RouterStep::signal_memory) {
             const PassWords& words = *row++;
-            settings.signal_memory = {words[0], words[1] != 0};
+            settings.signal_memory = {limited_setting(words[0]), words[1] != 0};
         }
         for (RouterPassSettings& pass : settings.passes(step))
             pass = as_pass(*row++);
@@ -137,7 +150,7 @@ void par_art_print_write(BlockWriter& out, const ArtworkPrintSettings& settings)
                           settings.tracks_at_width, settings.mirror, settings.rotate, settings.in_black})
         out.put_i16(on);
     out.put_i16(settings.profile_size_index);
-    write_point(out, settings.shift);
+    write_view_point(out, settings.shift);
     write_scale(out, settings.scale);
     out.put_i16(settings.drill_sheet);
     out.put_i16(settings.drill_data);
@@ -154,7 +167,7 @@ ArtworkPrintSettings par_art_print_read(ByteCursor& in)
                      &settings.tracks_at_width, &settings.mirror, &settings.rotate, &settings.in_black})
         *on = read_switch(in);
     settings.profile_size_index = checked_size_index(in, in.get_u16());
-    settings.shift = read_point(in);
+    settings.shift = read_view_point(in);
     settings.scale = read_scale(in);
     if (in.version() > last_version_without_drill_sheet) {
         settings.drill_sheet = read_switch(in);
@@ -170,7 +183,7 @@ void par_cir_print_write(BlockWriter& out, const CircuitPrintSettings& settings)
     for (const bool on : {settings.sheet_outline, settings.connections, settings.non_electrical,
                           settings.symbols, settings.symbol_text, settings.in_black, settings.rotate})
         out.put_i16(on);
-    write_point(out, settings.shift);
+    write_view_point(out, settings.shift);
     write_scale(out, settings.scale);
 }
 
@@ -185,7 +198,7 @@ CircuitPrintSettings par_cir_print_read(ByteCursor& in)
             *on = read_switch(in);
     settings.in_black = read_switch(in);
     settings.rotate = read_switch(in);
-    settings.shift = read_point(in);
+    settings.shift = read_view_point(in);
     settings.scale = read_scale(in);
     return settings;
 }
@@ -276,7 +289,7 @@ RouterParameters par_rp_read(ByteCursor& in)
         settings.layers[layer] = {choice_or_first(in.get_u16(), RoutingDirection::vertical), read_switch(in)};
 
     for (int* clearance : {&settings.min_clearance, &settings.necked_clearance, &settings.profile_clearance})
-        *clearance = in.get_i32();
+        *clearance = limited_setting(in.get_i32());
     settings.loop_count = in.get_u16();
     settings.reserved[0] = in.get_i32();
     settings.necked_signal_size_index = checked_size_index(in, in.get_u16());

@@ -18,18 +18,6 @@ constexpr int block_header_spare_bytes = 16;
 constexpr size_t point_bytes = 8;
 constexpr int end_of_wires = 0;
 
-/// A macro's coordinates have a position added when it is pasted, so they must leave room for that.
-Point checked_point(ByteCursor& in, Point point)
-{
-    constexpr int32_t farthest = 1 << 24;
-    return {in.checked(point.x, -farthest, farthest, "x"), in.checked(point.y, -farthest, farthest, "y")};
-}
-
-Point read_position(ByteCursor& in)
-{
-    return checked_point(in, read_point(in));
-}
-
 void write_symbols(BlockWriter& out, const Schematic& contents)
 {
     out.put_count32(contents.circuit.symbols.size());
@@ -45,7 +33,7 @@ void read_symbols(ByteCursor& in, Schematic& contents)
 {
     for (int left = in.checked_count(in.get_i32(), point_bytes); left > 0; --left) {
         const auto device = cir_find_device(contents.library, in.get_str(max_device_name_length));
-        const Point position = read_position(in);
+        const Point position = read_point(in);
         const Orientation orientation = in.get_i16() & (orientation_turn_bits | orientation_mirror_bit);
         std::string value = in.get_str(max_symbol_value_length);
         if (!device)
@@ -88,7 +76,7 @@ void read_wires(ByteCursor& in, Schematic& contents)
         Item& wire = contents.wires().emplace_back(
             make_track(in.get_i16() != 0 ? bus_size_index : wire_size_index, {}));
         for (int vertex = 0; vertex < count; ++vertex) {
-            wire.append_point(read_position(in));
+            wire.append_point(read_point(in));
             if (in.get_i16() == 1)
                 contents.circuit.signal_names.push_back(
                     {in.get_str(max_signal_name_length), contents.page, read_short_point(in), index, vertex});
@@ -106,7 +94,7 @@ void write_junctions(BlockWriter& out, const Schematic& contents)
 void read_junctions(ByteCursor& in, Schematic& contents)
 {
     for (int left = in.checked_count(in.get_i32(), point_bytes); left > 0; --left)
-        contents.circuit.junctions.push_back({read_position(in), contents.page});
+        contents.circuit.junctions.push_back({read_point(in), contents.page});
 }
 
 Schematic read_contents(ByteCursor& in)
@@ -117,10 +105,6 @@ Schematic read_contents(ByteCursor& in)
     read_wires(in, contents);
     read_junctions(in, contents);
     contents.graphics() = item_list_read(in, StoredFlags::ignore);
-    for (const Item& item : contents.graphics()) {
-        for (const Point point : item.points)
-            checked_point(in, point);
-    }
     return contents;
 }
 
@@ -148,7 +132,7 @@ Result<CircuitMacro> macro_from_bytes(std::string_view bytes)
     if (in.get_bytes(magic.size()) != magic && !in.failed())
         return Failure{"Not a Windows Tessel2 macro file"};
     in.set_version(in.get_i32());
-    const Point size = read_position(in);
+    const Point size = read_point(in);
     const int block_type = in.get_i32();
     const int32_t body_length = in.get_i32();
     in.skip(block_header_spare_bytes);

@@ -1,7 +1,9 @@
 #include "database/files/design_file.h"
 
 #include "database/files/data_set_codecs.h"
+#include "database/stored_range.h"
 #include "support/raw_bytes.h"
+#include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -297,6 +299,11 @@ TEST(DesignFile, BadCountsAndIndexesAreRefused)
         {block(5, i32({1}) + str("A") + end_of_items + i32({1}) + u8({16}) + zeros(10)), "layer"},
         {block(6, zeros(12) + u8({10, 0}) + i16({0, 0, -1}) + end_of_items), "count"},
         {block(6, zeros(12) + u8({9, 0}) + i16({0, 0}) + i32({5, 5, -1}) + end_of_items), "radius"},
+        {block(6, zeros(12) + u8({10, 0}) + i16({0, 0, 1}) + i32({5, -1'000'001}) + end_of_items),
+         "coordinate"},
+        {block(6, zeros(12) + u8({8, 0}) + i16({0, 0, 1}) + i32({5, 5, 1 << 30}) + end_of_items),
+         "coordinate"},
+        {block(6, zeros(12) + u8({11, 0}) + zeros(14) + i32({100'001}) + str("A") + end_of_items), "size"},
         {block(7, i16({16}) + zeros(12) + end_of_items), "layer"},
         {block(8, i32({1}) + zeros(22) + i32({16, 0})), "size index"},
         {block(11, circuit_start + i16({9})), "page"},
@@ -308,6 +315,24 @@ TEST(DesignFile, BadCountsAndIndexesAreRefused)
         EXPECT_THAT(reading.status.reason(), HasSubstr(reason));
         EXPECT_EQ(reading.design, profile().design) << reason;
     }
+}
+
+TEST(DesignFile, WhatIsSavedCanBeReopened)
+{
+    const ScratchFolder folder;
+    const std::string path = folder.path("job.t2");
+    Design design;
+    design.parameters.sizes[1].track = max_stored_size;
+    design.parameters.home_view.origin = {-20'000'000, 5};
+    design.layers[top_layer] = {make_track(1, {{-max_stored_coordinate, 0}, {0, 0}}, max_net_code + 2)};
+    ASSERT_TRUE(write_design_file(path, design));
+
+    --design.layers[top_layer][0].points[0].x;
+    EXPECT_THAT(write_design_file(path, design).reason(), HasSubstr("too large"));
+    const DesignReading reopened = read_design_file(path);
+    ASSERT_TRUE(reopened.status) << reopened.status.reason();
+    EXPECT_EQ(reopened.design.layers[top_layer],
+              ItemList{make_track(1, {{-max_stored_coordinate, 0}, {0, 0}})});
 }
 
 TEST(DesignFile, TruncationFailsAndWhatDamageYieldsCanBeSavedAndReopened)
