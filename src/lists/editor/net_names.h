@@ -1,0 +1,11 @@
+// Gives signal names their name indexes.
+#pragma once
+
+#include "database/nets.h"
+
+namespace tessel {
+
+/// The index of a power name or of an entry of `names`, which grows when the name is new.
+int pw_net_name_index(const std::string& name, NetNames& names, const PowerNames& power_names);
+
+} // namespace tessel

@@ -1,0 +1,10 @@
+// The module "partwire": the parts and wiring list editor.
+#pragma once
+
+#include <string_view>
+
+namespace tessel {
+
+void partwire(std::string_view argument);
+
+} // namespace tessel
