@@ -10,7 +10,10 @@
 #include "layout/profile/ui/profile_editor.h"
 #include "layout/silk/ui/silk_module.h"
 #include "lists/outlines/ui/outline_manager.h"
+#include "lists/editor/ui/list_module.h"
+#include "lists/renumber/ui/renumber_module.h"
 #include "outputs/drill/ui/drill_module.h"
+#include "outputs/futurenet/ui/futurenet_module.h"
 #include "outputs/photoplot/ui/photoplot_module.h"
 #include "outputs/spice/ui/spice_module.h"
 #include "routing/grid_router/ui/autorouter_module.h"
@@ -32,6 +35,8 @@ ModuleTable app_modules()
         {"cir", cir},
         {"art", art},
         {"aroute", aroute},
+        {"partwire", partwire},
+        {"renumber", renumber_module},
         {"digitise", digitise_module},
         {"maskgen", maskgen_module},
         {"artcheck", artcheck_module},
@@ -40,6 +45,7 @@ ModuleTable app_modules()
         {"layout", placement_module},
         {"sroute", sroute},
         {"driltape", drill_module},
+        {"futurein", futurein},
         {"phoplot", photoplot_module},
         {"circomp", circomp_module},
         {"tsspice", spice_module},

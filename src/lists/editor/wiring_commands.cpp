@@ -58,12 +58,9 @@ void WiringList::split_net()
     const auto leaving = std::span{current_row().nodes}.subspan(nodes_kept);
     std::ranges::swap_ranges(leaving, split.nodes);
 
-    int row = cursor().row;
-    if (nodes_kept == 0)
-        current_row() = split;
-    else
-        rows_.insert(rows_.begin() + ++row, split);
-    begin_edit({row, first_node_column});
+    const int new_row = cursor().row + 1;
+    rows_.insert(rows_.begin() + new_row, split);
+    begin_edit({new_row, first_node_column});
 }
 
 void WiringList::group_signal_names()

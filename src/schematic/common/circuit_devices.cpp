@@ -1,25 +1,10 @@
 #include "schematic/common/circuit_devices.h"
 
-#include "platform/text.h"
-
 #include <algorithm>
 
 namespace tessel {
 
 namespace {
-
-std::string missing_devices_report(const std::vector<std::string>& names)
-{
-    constexpr size_t names_per_line = 6;
-    std::string report = "Circuit loading error.\n"
-                         "The following devices are not in the job device library :-\n\n";
-    for (size_t count = 1; count <= names.size(); ++count) {
-        report += strprintf("%-12s", names[count - 1].c_str());
-        if (count % names_per_line == 0 || count == names.size())
-            report += '\n';
-    }
-    return report;
-}
 
 /// The device may have been replaced by one with more terminals since the symbol was placed.
 void extend_pins(CircuitSymbol& symbol, const DeviceRecord& device)
@@ -53,7 +38,7 @@ Result<> cir_bind_devices(Circuit& circuit, const DeviceLibrary& library)
             missing.push_back(device.name);
     }
     if (!missing.empty())
-        return Failure{missing_devices_report(missing)};
+        return Failure{cir_missing_devices_report(missing)};
     for (CircuitSymbol& symbol : circuit.symbols)
         extend_pins(symbol, cir_symbol_device(circuit, library, symbol));
     return {};
@@ -63,14 +48,6 @@ const DeviceRecord& cir_symbol_device(const Circuit& circuit, const DeviceLibrar
                                       const CircuitSymbol& symbol)
 {
     return library[circuit.devices[symbol.device].library_index];
-}
-
-std::optional<int> cir_find_device(const DeviceLibrary& library, std::string_view name)
-{
-    const auto found = std::ranges::find(library, name, &DeviceRecord::name);
-    if (found == library.end())
-        return std::nullopt;
-    return static_cast<int>(found - library.begin());
 }
 
 } // namespace tessel

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "database/circuit.h"
-#include "database/devices.h"
+#include "database/device_lookup.h"
 #include "platform/result.h"
 
 namespace tessel {
@@ -17,8 +17,5 @@ Result<> cir_bind_devices(Circuit& circuit, const DeviceLibrary& library);
 /// The device of a symbol of a bound circuit.
 const DeviceRecord& cir_symbol_device(const Circuit& circuit, const DeviceLibrary& library,
                                       const CircuitSymbol& symbol);
-
-/// The place in a library of the device with exactly this name.
-std::optional<int> cir_find_device(const DeviceLibrary& library, std::string_view name);
 
 } // namespace tessel

@@ -1,0 +1,140 @@
+#include "outputs/futurenet/parts_conversion.h"
+
+#include "database/text_helpers.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tessel::futurenet {
+namespace {
+
+constexpr int type_attribute = 3;
+constexpr int value_attribute = 4;
+constexpr size_t max_appended_type_length = 21;
+constexpr int fewest_ic_pins = 4;
+
+void report_symbol(const Symbol& symbol, const std::string& reason, ProblemReport& report)
+{
+    report.left_out += strprintf("SYM,%-5s %s\n", symbol.number.c_str(), reason.c_str());
+    for (const PinRecord& pin : symbol.pins)
+        report.left_out += strprintf("          pin %-10.10s  %s\n", pin.number.c_str(), pin.signal.text().c_str());
+}
+
+/// Empty when the reference can be used.
+std::string problem_with(const std::string& reference, PartRef part)
+{
+    if (reference.empty())
+        return "has no reference";
+    if (part.prefix == 0)
+        return reference + " has no partcode";
+    if (part.number < 1 || part.number > max_part_number)
+        return strprintf("%s has no number from 1 to %d", reference.c_str(), max_part_number);
+    return {};
+}
+
+void fut_append_type(PartRecord& part, std::string_view text)
+{
+    if (text.empty() || part.type.size() >= max_appended_type_length)
+        return;
+    if (!part.type.empty())
+        part.type += ',';
+    part.type += text.substr(0, max_appended_type_length - part.type.size());
+}
+
+void apply_data(PartRecord& part, const DataRecord& data, const ConversionVariables& variables)
+{
+    const int attribute = leading_int(data.attribute);
+    if (attribute < 1) {
+        if (data.attribute.starts_with(variables.user_data_text))
+            fut_append_type(part, txt_trim_left(data.attribute.substr(variables.user_data_text.size())));
+    } else if (attribute == type_attribute) {
+        part.type = data.value.substr(0, max_part_type_length);
+    } else if (attribute == value_attribute) {
+        fut_append_type(part, data.value);
+    } else if (attribute == variables.outline_attribute) {
+        part.outline = data.value.substr(0, max_outline_name_length);
+    }
+}
+
+int highest_pin_of(const Symbol& symbol)
+{
+    int highest = 0;
+    for (const PinRecord& pin : symbol.pins)
+        highest = std::max(highest, leading_int(pin.number));
+    return highest;
+}
+
+/// An outline that is only guessed from the pin count is pointed out by an arrow at the end of the type.
+void give_default_outline(PartRecord& part, int highest_pin, const Partcode& partcode,
+                          const ConversionVariables& variables)
+{
+    if (!partcode.outline.empty()) {
+        part.outline = partcode.outline;
+    } else if (highest_pin % 2 != 0 || highest_pin < fewest_ic_pins) {
+        part.outline = "UNDEF";
+    } else {
+        part.outline = (variables.ic_outline_prefix + std::to_string(highest_pin)).substr(0, max_outline_name_length);
+        part.type = strprintf("%-19.19s ->", part.type.c_str());
+    }
+}
+
+} // namespace
+
+std::vector<PartSymbol> fut_resolve_references(const PinList& file, const PartcodeTable& table,
+                                               ProblemReport& report)
+{
+    std::vector<PartSymbol> symbols;
+    std::map<PartRef, std::string> references;
+    for (const Symbol& symbol : file.symbols) {
+        const PartRef part{table.prefix_index(symbol.reference), job_part_ref_number(symbol.reference)};
+        std::string problem = problem_with(symbol.reference, part);
+        // R1A3 and R1A4 both have the letters R1A and the number 1.
+        const std::string& first = references.try_emplace(part, symbol.reference).first->second;
+        if (problem.empty() && first != symbol.reference)
+            problem = symbol.reference + " would be the same part as " + first;
+        if (problem.empty())
+            symbols.push_back({&symbol, part});
+        else
+            report_symbol(symbol, problem, report);
+    }
+    return symbols;
+}
+
+void fut_convert_parts(PartList& parts, const std::vector<PartSymbol>& symbols, const PartcodeRows& partcodes,
+                       const ConversionVariables& variables, HighestPins& highest_pins)
+{
+    HighestPins highest_now;
+    for (const auto& [symbol, ref] : symbols) {
+        PartRecord* part = job_find_part(parts, ref);
+        if (!part)
+            part = &parts.emplace_back(PartRecord{.ref = ref});
+        for (const DataRecord& data : symbol->data)
+            apply_data(*part, data, variables);
+        highest_now[ref] = std::max(highest_now[ref], highest_pin_of(*symbol));
+    }
+    for (const auto& [ref, highest_pin] : highest_now) {
+        PartRecord& part = *job_find_part(parts, ref);
+        if (const int before = highest_pins[ref]; before != 0 && before != highest_pin)
+            part.outline.clear();
+        if (part.outline.empty())
+            give_default_outline(part, highest_pin, partcodes[ref.prefix - 1], variables);
+    }
+    highest_pins = std::move(highest_now);
+}
+
+void fut_delete_unused_parts(PartList& parts, const std::vector<PartSymbol>& symbols,
+                             const PartPrefixTable& prefixes, ProblemReport& report)
+{
+    std::set<PartRef> named;
+    for (const PartSymbol& symbol : symbols)
+        named.insert(symbol.part);
+    const auto is_unused = [&](const PartRecord& part) { return !named.contains(part.ref); };
+    report.merges_parts = true;
+    for (const PartRecord& part : parts)
+        if (is_unused(part))
+            report.deleted_parts += "Deleted part - " + job_part_ref_text(prefixes, part.ref) + '\n';
+    std::erase_if(parts, is_unused);
+}
+
+} // namespace tessel::futurenet

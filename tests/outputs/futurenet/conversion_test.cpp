@@ -1,0 +1,159 @@
+#include "outputs/futurenet/sample_pin_list.h"
+#include "outputs/futurenet/wiring_conversion.h"
+#include "platform/text.h"
+
+#include <gmock/gmock.h>
+
+namespace tessel::futurenet {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string symbol(const std::string& reference, const std::string& records = {})
+{
+    return "(SYM,1\nDATA,2," + reference + '\n' + records + ")\n";
+}
+
+std::string drawing(const std::string& contents)
+{
+    return "PINLIST,2\n(DRAWING,A,1-1\n" + contents + ")\n";
+}
+
+struct Conversion {
+    explicit Conversion(const std::string& text, PartList existing = {})
+        : file(fut_read_pin_list(text, {})), table(fut_collect_partcodes(file, default_partcodes()).value()),
+          symbols(fut_resolve_references(file, table, report)), parts(std::move(existing))
+    {
+        HighestPins highest;
+        fut_convert_parts(parts, symbols, table.rows, {}, highest);
+    }
+
+    std::vector<std::string> nets()
+    {
+        const Wiring wiring = fut_convert_wiring(symbols, translations, table.rows, {}, report);
+        std::vector<std::string> texts;
+        for (const NetRecord& net : wiring.nets) {
+            texts.push_back(net_name_text(net.name_index, wiring.names, wiring.power_names) +
+                            (net.is_power() ? "!" : ""));
+            for (const NetPin pin : net.pins)
+                texts.back() += strprintf(" %d.%d", pin.part.number, pin.pin);
+        }
+        return texts;
+    }
+
+    ProblemReport report;
+    PinList file;
+    PartcodeTable table;
+    std::vector<PartSymbol> symbols;
+    PartList parts;
+    Translations translations = fut_build_translations(file);
+};
+
+TEST(Futurenet, GatesBecomeOnePartAndSignalsNets)
+{
+    for (const std::string& text : {std::string{sample_pin_list}, with_crlf(sample_pin_list) + "\x1a(SYM"}) {
+        Conversion conversion{text};
+        EXPECT_THAT(conversion.parts,
+                    ElementsAre(PartRecord{{1, 1}, "74LS00              ->", "DIL8"},
+                                PartRecord{{2, 5}, "RES (1%),10K", "AXIAL"}));
+        Translations& names = conversion.translations;
+        ASSERT_EQ(names.records().size(), 3u);
+        ASSERT_TRUE(names.name_bus(0, "AD") && names.name_signal(0, "A0"));
+        EXPECT_EQ(names.name_signal(1, "A0").reason(), "Bus/Signal name used already");
+        EXPECT_EQ(names.first_incomplete(), 1);
+        ASSERT_TRUE(names.name_signal(1, fut_next_name("A0")) && names.name_signal(2, "MCLK"));
+        EXPECT_THAT(conversion.nets(), ElementsAre("AD/A0 1.1", "AD/A1 1.2", "MCLK 1.3 5.1", "VCC! 1.8 5.2",
+                                                   "D/12 1.4", "**000012 1.6"));
+        EXPECT_TRUE(conversion.report.empty());
+    }
+}
+
+TEST(Futurenet, EveryPartcodeGetsAPrefixOfItsOwn)
+{
+    std::string symbols;
+    for (const char* reference : {"D1", "U1", "R1", "Q3", "BATT1", "CR1", "LPNP1", "LNPN1"})
+        symbols += symbol(reference);
+    PartcodeTable table = Conversion{drawing(symbols)}.table;
+    std::vector<std::string> rows;
+    for (const Partcode& row : table.rows)
+        if (row != Partcode{})
+            rows.push_back(row.futurenet + '=' + row.tessel);
+    EXPECT_THAT(rows, ElementsAre("U=IC", "R=R", "D=AA", "Q=Q", "BATT=BB", "CR=D", "LPNP=PD", "LNPN=CC"));
+    EXPECT_FALSE(table.enter(2, PartcodeColumn::tessel, "ic"));
+
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        symbols += symbol(std::string{"XY"} + letter + '1');
+    EXPECT_FALSE(fut_collect_partcodes(fut_read_pin_list(drawing(symbols), {}), default_partcodes()));
+}
+
+TEST(Futurenet, TypesAndOutlinesFollowTheirRecords)
+{
+    const struct {
+        const char* reference;
+        const char* records;
+        const char* type;
+        const char* outline;
+    } cases[] = {
+        {"U1", "PIN,,A,,,1,15\n", "", "UNDEF"},
+        {"U1", "PIN,,A,,,1,2\n", "", "UNDEF"},
+        {"R1", "DATA,Part Field  2W\nPIN,,A,,,1,14\n", "2W", "RESA8"},
+        {"R1", "DATA,3,eighteen-long-text\nDATA,4,abcd\nDATA,120,VERYLONGNAME\n", "eighteen-long-text,ab", "VERYLONG"},
+    };
+    for (const auto& part : cases) {
+        const Conversion conversion{drawing(symbol(part.reference, part.records))};
+        EXPECT_EQ(conversion.parts.at(0).type, part.type);
+        EXPECT_EQ(conversion.parts.at(0).outline, part.outline);
+    }
+}
+
+TEST(Futurenet, WhatCannotBeConvertedIsReported)
+{
+    Conversion conversion{drawing(symbol("R1", "PIN,,A,,,1,K\nPIN,,UNDECLARED,,,1,2\nPIN,,A,,,1,257\n") +
+                                  symbol("R2", "PIN,,***0000001,,,1,1\nPIN,,***0000002,,,1,2\n") +
+                                  symbol("", "PIN,,LOST,,,1,7\n") + symbol("R2048") + symbol("R1A3") +
+                                  symbol("R1A4") + symbol("12")),
+                          {{.ref = {2, 1}, .position = {5, 5}}, {.ref = {2, 9}}}};
+    fut_delete_unused_parts(conversion.parts, conversion.symbols, {{{"IC"}, {"R"}}}, conversion.report);
+    EXPECT_EQ(conversion.parts.size(), 3u);
+    EXPECT_EQ(conversion.parts[0].position, (Point{5, 5}));
+    EXPECT_THAT(conversion.nets(), ElementsAre("A 1.0", "**000000 2.1", " 2.2"));
+    for (const char* line : {"A               SYM,1     pin K           R1\n", "UNDECLARED has no translation",
+                             "pin outside 1 to 255", "has no reference\n          pin 7           LOST",
+                             "R2048 has no number", "R1A4 would be the same part as R1A3", "12 has no partcode",
+                             "Deleted part - R9\n"})
+        EXPECT_THAT(conversion.report.text(), HasSubstr(line));
+}
+
+TEST(Futurenet, TwoBusesCannotBeNamedIntoOne)
+{
+    Translations names{{{{"FIRST", "0"}, {"", "0"}}, {{"SECOND", "0"}, {"", "0"}}}};
+    ASSERT_TRUE(names.name_bus(0, "B"));
+    EXPECT_EQ(names.name_bus(1, "B").reason(), "Bus name used already");
+}
+
+TEST(Futurenet, AFileMayEndAnywhere)
+{
+    const std::string whole = sample_pin_list;
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_LE(Conversion{whole.substr(0, length)}.nets().size(), 3u);
+    EXPECT_TRUE(fut_read_pin_list(whole.substr(0, whole.find("U1") + 1), {}).cut_short);
+    EXPECT_TRUE(fut_drawing_wanted("3-1", {}) && fut_drawing_wanted("2-5", {}));
+}
+
+TEST(Futurenet, TheSettingsFileHasItsFixedLayout)
+{
+    FuturenetSettings settings;
+    settings.variables.cut_off_sheet = 7;
+    settings.partcodes[31] = {"LAST", "LA", "OUTLINE8"};
+    const std::string bytes = fut_encode_settings(settings);
+    ASSERT_EQ(bytes.size(), 2156u);
+    EXPECT_STREQ(&bytes[85], "120");
+    EXPECT_EQ(bytes[136], 7);
+    EXPECT_STREQ(&bytes[140 + 31 * 63 + 42], "OUTLINE8");
+    EXPECT_EQ(fut_decode_settings(bytes), settings);
+    EXPECT_EQ(fut_decode_settings(bytes + ' '), FuturenetSettings{});
+}
+
+} // namespace
+} // namespace tessel::futurenet
