@@ -101,6 +101,22 @@ TEST_F(CompileCircuit, GatesOnTwoPagesAndABusGiveTheirPartsSignalsAndPowerNets)
     EXPECT_EQ(std::ranges::count_if(job().nets, &NetRecord::is_power), 2);
 }
 
+TEST_F(CompileCircuit, ARecompileAgreesWithARenumbering)
+{
+    draw_gates();
+    compile();
+    app.menu("Artwork/Parts Renumber");
+    app.type("2\n");
+    app.press("OK");
+    app.answer();
+    const Design renumbered = job();
+    EXPECT_THAT(part_texts(renumbered), testing::Contains("IC1 7404,74HC04 DIL14"));
+
+    compile();
+    EXPECT_THAT(part_texts(job()), testing::UnorderedElementsAreArray(part_texts(renumbered)));
+    EXPECT_THAT(net_texts(job()), testing::UnorderedElementsAreArray(net_texts(renumbered)));
+}
+
 TEST_F(CompileCircuit, AnUnnamedSpurIsReportedAndTheListsStay)
 {
     draw_gates();

@@ -69,7 +69,8 @@ TEST_F(FuturenetImport, ImportingTheWiringAgainKeepsPlacementAndNetCodes)
 
     job().parts[0].position = {1000, 1000};
     job().nets[2].net_code = 40;
-    job().layers[top_layer] = BoardBuilder{}.track(top_layer, {{0, 0}, {9, 9}}, 40).design().layers[top_layer];
+    job().layers[top_layer] =
+        BoardBuilder{}.track(top_layer, {{0, 0}, {9, 9}}, 40).design().layers[top_layer];
     const Design routed = job();
     job().parts.push_back({.ref = {2, 77}});
 

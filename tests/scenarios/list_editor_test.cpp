@@ -20,7 +20,8 @@ BoardBuilder routed_board()
     BoardBuilder board;
     board.part("R1", "AXIAL", {1000, 1000}).part("R2", "AXIAL", {1000, 1500}).part("J1", "PIN", {500, 500});
     board.net("A", {"R1.1", "R2.1"}).net("B", {"R1.2", "R2.2"});
-    return board.track(top_layer, {{1000, 1000}, {1000, 1500}}, 1).track(top_layer, {{1400, 1000}, {1400, 1500}}, 2);
+    return board.track(top_layer, {{1000, 1000}, {1000, 1500}}, 1)
+        .track(top_layer, {{1400, 1000}, {1400, 1500}}, 2);
 }
 
 struct ListWindows : testing::Test {
@@ -34,9 +35,9 @@ struct ListWindows : testing::Test {
     AppDriver app;
 };
 
-TEST_F(ListWindows, ListsAreTypedFromNothing)
+TEST_F(ListWindows, ListsAreTypedFromNothingAndPlace)
 {
-    open(BoardBuilder{}, list_editor);
+    open(BoardBuilder{}.profile({1000, 1000}, {4000, 3000}), list_editor);
     app.type("ic1 quad gate");
     app.key(Qt::Key_Tab);
     app.type("dil8\ntp1 ");
@@ -59,12 +60,20 @@ TEST_F(ListWindows, ListsAreTypedFromNothing)
 
     EXPECT_EQ(app.module(), "util2");
     const int new_prefix = 7;
-    EXPECT_THAT(job().parts, ElementsAre(PartRecord{{1, 1}, "quad gate", "DIL8"}, PartRecord{{new_prefix, 1}, "", "PIN"},
-                                         PartRecord{{new_prefix, 2}, "", "PIN"}));
+    EXPECT_THAT(job().parts,
+                ElementsAre(PartRecord{{1, 1}, "quad gate", "DIL8"}, PartRecord{{new_prefix, 1}, "", "PIN"},
+                            PartRecord{{new_prefix, 2}, "", "PIN"}));
     EXPECT_THAT(job().names, ElementsAre("CLK"));
     ASSERT_EQ(job().nets.size(), 2u);
     EXPECT_EQ(job().nets[0].pins.size(), 6u);
     EXPECT_EQ(job().nets[1], (NetRecord{unnamed_net, 2, {{{new_prefix, 2}, 1}, {{1, 1}, 6}}}));
+
+    app.menu("Artwork/Place Parts");
+    app.menu("Parts/Place");
+    for (const int x : {1500, 2500, 3500})
+        app.click({x, 2000});
+    app.menu("File/Close Layout");
+    EXPECT_TRUE(std::ranges::all_of(job().parts, &PartRecord::has_position));
 }
 
 TEST_F(ListWindows, CopperKeepsItsCodeOnlyWhileItsNetLives)

@@ -20,9 +20,8 @@ void ListModel::type(std::string_view text)
         return;
     const Column& column = columns()[cursor_.column];
     std::string typed = column.upper_case ? to_upper(text) : std::string{text};
-    std::erase_if(typed, [&](unsigned char letter) {
-        return letter < ' ' || (letter == ' ' && column.upper_case);
-    });
+    std::erase_if(typed,
+                  [&](unsigned char letter) { return letter < ' ' || (letter == ' ' && column.upper_case); });
     // A number is shown wider than it may be typed, and can still be shortened from there.
     const size_t longest = std::max<size_t>(column.max_length, current_cell().text.size());
     current_cell().text = typed.substr(0, longest);

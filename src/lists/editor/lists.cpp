@@ -15,7 +15,8 @@ bool is_storable(PartRef ref)
 }
 
 /// Nothing for a typed node that the job could only hold as some other pin.
-std::optional<NetPin> stored_pin(const NodeCell& node, const PartIndex& parts, const PartPrefixTable& prefixes)
+std::optional<NetPin> stored_pin(const NodeCell& node, const PartIndex& parts,
+                                 const PartPrefixTable& prefixes)
 {
     if (node.meaning())
         return node.meaning();
@@ -24,7 +25,8 @@ std::optional<NetPin> stored_pin(const NodeCell& node, const PartIndex& parts, c
         return std::nullopt;
     if (const PartRow* part = parts.part_of(node); part && part->ident.meaning())
         return NetPin{*part->ident.meaning(), pin};
-    const PartRef ref{job_part_prefix_index(prefixes, node.reference()), job_part_ref_number(node.reference())};
+    const PartRef ref{job_part_prefix_index(prefixes, node.reference()),
+                      job_part_ref_number(node.reference())};
     return is_storable(ref) ? std::optional{NetPin{ref, pin}} : std::nullopt;
 }
 
@@ -132,10 +134,11 @@ std::optional<std::string> Lists::pw_check_outline(const std::string& name) cons
 bool Lists::ConfirmOutlineChange(const PartRow& part, const std::string& outline_name) const
 {
     return wiring.CheckOutlinePins(part, OutlinePins(outline_name)) ||
-           confirm(strprintf("Setting %s outline to '%s' will cause\ncause invalid pin references in the wiring "
-                             "list\n\nAre you sure you want to use this outline setting ?",
-                             part.ident.text.c_str(), outline_name.c_str()),
-                   "Part outline warning");
+           confirm(
+               strprintf("Setting %s outline to '%s' will cause\ncause invalid pin references in the wiring "
+                         "list\n\nAre you sure you want to use this outline setting ?",
+                         part.ident.text.c_str(), outline_name.c_str()),
+               "Part outline warning");
 }
 
 void Lists::complain(const std::string& text, const std::string& caption) const

@@ -24,7 +24,8 @@ struct EditedLists {
 
 class Lists {
 public:
-    /// The design must outlive the lists. All that they change in it is to add the prefixes that the user wants.
+    /// The design must outlive the lists. All that they change in it is to add the prefixes that the user
+    /// wants.
     Lists(Design& design, bool metric, ListDialogue dialogue);
 
     /// Tells the user of bad outlines and invalid nodes, which are marked.

@@ -2,6 +2,14 @@
 
 namespace tessel {
 
+int pw_append_net_name(std::string name, NetNames& names)
+{
+    while (is_power_name_index(static_cast<int>(names.size()) + 1))
+        names.emplace_back();
+    names.push_back(std::move(name));
+    return static_cast<int>(names.size());
+}
+
 int pw_net_name_index(const std::string& name, NetNames& names, const PowerNames& power_names)
 {
     if (name.empty())
@@ -12,11 +20,7 @@ int pw_net_name_index(const std::string& name, NetNames& names, const PowerNames
     for (int index = 1; index <= std::ssize(names); ++index)
         if (!is_power_name_index(index) && names[index - 1] == name)
             return index;
-
-    while (is_power_name_index(static_cast<int>(names.size()) + 1))
-        names.emplace_back();
-    names.push_back(name);
-    return static_cast<int>(names.size());
+    return pw_append_net_name(name, names);
 }
 
 } // namespace tessel

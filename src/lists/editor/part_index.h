@@ -12,7 +12,8 @@ class PartIndex {
 public:
     explicit PartIndex(const Lists& lists);
 
-    /// A node that is as it was loaded goes by its reference, a typed one by its text. Null when there is none.
+    /// A node that is as it was loaded goes by its reference, a typed one by its text. Null when there is
+    /// none.
     const PartRow* part_of(const NodeCell& node) const;
     /// Whether the cell is empty, or names a pin that its part's outline has.
     bool IsNodeValid(const NodeCell& node) const;

@@ -23,8 +23,8 @@ void PartsList::select_current()
 
 bool PartsList::confirm_cut() const
 {
-    const auto first = std::find_if(rows_.begin() + top_row(), rows_.end(),
-                                    [](const PartRow& row) { return row.selected; });
+    const auto first =
+        std::find_if(rows_.begin() + top_row(), rows_.end(), [](const PartRow& row) { return row.selected; });
     return first == rows_.end() || !lists_.wiring.UsesPart(*first) ||
            lists_.confirm(
                strprintf("Part '%s' is referenced in the wiring list\n\nAre you sure you want to cut it",
@@ -44,8 +44,8 @@ void PartsList::paste_rows()
     if (!end_edit())
         return;
     const auto clash = std::ranges::find_if(cut_rows_, [&](const PartRow& cut) {
-        return std::ranges::any_of(rows_,
-                                   [&](const PartRow& row) { return row.ident.meaning() == cut.ident.meaning(); });
+        return std::ranges::any_of(
+            rows_, [&](const PartRow& row) { return row.ident.meaning() == cut.ident.meaning(); });
     });
     if (clash == cut_rows_.end()) {
         insert_cut_rows();

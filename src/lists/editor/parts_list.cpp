@@ -113,7 +113,8 @@ CellPosition PartsList::destination(CellKey key, bool)
     const auto [row, column] = cursor();
     switch (key) {
     case CellKey::next:
-        return column == rotation_column ? CellPosition{row + 1, ident_column} : CellPosition{row, column + 1};
+        return column == rotation_column ? CellPosition{row + 1, ident_column}
+                                         : CellPosition{row, column + 1};
     case CellKey::previous:
         return {row, std::max(column - 1, 0)};
     case CellKey::up:
@@ -193,8 +194,8 @@ bool PartsList::is_ident_taken(const std::string& ident) const
 {
     const PartRef ref{job_part_prefix_index(lists_.prefixes(), ident), job_part_ref_number(ident)};
     return std::ranges::any_of(rows_, [&](const PartRow& row) {
-        return &row != &current_row() &&
-               (equal_ignoring_case(row.ident.text, ident) || (ref.prefix != 0 && row.ident.meaning() == ref));
+        return &row != &current_row() && (equal_ignoring_case(row.ident.text, ident) ||
+                                          (ref.prefix != 0 && row.ident.meaning() == ref));
     });
 }
 

@@ -11,7 +11,15 @@ namespace tessel::list_editor {
 
 class Lists;
 
-enum PartColumn { ident_column, description_column, outline_column, code_column, x_column, y_column, rotation_column };
+enum PartColumn {
+    ident_column,
+    description_column,
+    outline_column,
+    code_column,
+    x_column,
+    y_column,
+    rotation_column
+};
 constexpr int part_column_count = rotation_column + 1;
 
 struct PartRow {

@@ -29,7 +29,8 @@ void WiringList::take_selected_rows()
 void WiringList::paste_rows()
 {
     if (current_row().continuation)
-        return lists_.complain("Cannot paste cut net into the middle\nof the selected net", "Net Paste Error");
+        return lists_.complain("Cannot paste cut net into the middle\nof the selected net",
+                               "Net Paste Error");
     if (!end_edit())
         return;
     insert_cut_rows();

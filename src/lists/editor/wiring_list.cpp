@@ -16,7 +16,11 @@ constexpr std::string_view default_prefix = "IC";
 constexpr Column node_column{.heading = "", .width = 10, .max_length = 12, .upper_case = true};
 constexpr Column wiring_columns[] = {
     {.heading = "Sig. Name", .width = 10, .max_length = max_net_name_length, .upper_case = true},
-    node_column, node_column, node_column, node_column, node_column,
+    node_column,
+    node_column,
+    node_column,
+    node_column,
+    node_column,
 };
 
 void pack_nodes(WireRow& row)
@@ -151,7 +155,8 @@ bool WiringList::UsesPart(const PartRow& part) const
 
 bool WiringList::CheckOutlinePins(const PartRow& part, int pin_count) const
 {
-    return !any_node([&](const NodeCell& node) { return node.is_on(part) && !node.has_pin_up_to(pin_count); });
+    return !any_node(
+        [&](const NodeCell& node) { return node.is_on(part) && !node.has_pin_up_to(pin_count); });
 }
 
 void WiringList::complete_typed_node()
@@ -172,7 +177,8 @@ std::string WiringList::problem_with(const NodeCell& node) const
     if (!parts.part_of(node))
         return strprintf("Part '%s' does not exist", reference.c_str());
     if (!parts.IsNodeValid(node))
-        return strprintf("No such pin as '%s' on part '%s'", std::string{node.pin()}.c_str(), reference.c_str());
+        return strprintf("No such pin as '%s' on part '%s'", std::string{node.pin()}.c_str(),
+                         reference.c_str());
     const bool used = any_node([&](const NodeCell& other) {
         return &other != &node && other.pin() == node.pin() && parts.part_of(other) == parts.part_of(node);
     });

@@ -90,7 +90,8 @@ private:
     bool any_node(auto condition) const
     {
         return std::ranges::any_of(rows_, [&](const WireRow& row) {
-            return std::ranges::any_of(row.nodes, [&](const NodeCell& node) { return !node.empty() && condition(node); });
+            return std::ranges::any_of(
+                row.nodes, [&](const NodeCell& node) { return !node.empty() && condition(node); });
         });
     }
     std::string problem_with(const NodeCell& node) const;

@@ -9,7 +9,8 @@
 namespace tessel {
 namespace {
 
-/// The prefix, in capitals, of each entry of the circuit's device list. One that no symbol uses may be missing.
+/// The prefix, in capitals, of each entry of the circuit's device list. One that no symbol uses may be
+/// missing.
 Result<std::vector<std::string>> renum_check_devices(const Circuit& circuit, const DeviceLibrary& library)
 {
     std::vector<std::string> prefixes;

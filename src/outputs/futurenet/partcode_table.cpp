@@ -10,7 +10,8 @@
 namespace tessel::futurenet {
 namespace {
 
-constexpr std::string_view generated_codes = "AABBCCDDEEFFGGHHIIJJKKLLMMNNOOPPQQRRSSTTUUVVWWXXYYZZZAZBZCZDZEZF";
+constexpr std::string_view generated_codes =
+    "AABBCCDDEEFFGGHHIIJJKKLLMMNNOOPPQQRRSSTTUUVVWWXXYYZZZAZBZCZDZEZF";
 constexpr std::string_view letterless_partcode = "SY";
 
 bool has_prefix(const PartcodeTable& table, std::string_view prefix)

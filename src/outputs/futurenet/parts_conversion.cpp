@@ -18,7 +18,8 @@ void report_symbol(const Symbol& symbol, const std::string& reason, ProblemRepor
 {
     report.left_out += strprintf("SYM,%-5s %s\n", symbol.number.c_str(), reason.c_str());
     for (const PinRecord& pin : symbol.pins)
-        report.left_out += strprintf("          pin %-10.10s  %s\n", pin.number.c_str(), pin.signal.text().c_str());
+        report.left_out +=
+            strprintf("          pin %-10.10s  %s\n", pin.number.c_str(), pin.signal.text().c_str());
 }
 
 /// Empty when the reference can be used.
@@ -74,7 +75,8 @@ void give_default_outline(PartRecord& part, int highest_pin, const Partcode& par
     } else if (highest_pin % 2 != 0 || highest_pin < fewest_ic_pins) {
         part.outline = "UNDEF";
     } else {
-        part.outline = (variables.ic_outline_prefix + std::to_string(highest_pin)).substr(0, max_outline_name_length);
+        part.outline =
+            (variables.ic_outline_prefix + std::to_string(highest_pin)).substr(0, max_outline_name_length);
         part.type = strprintf("%-19.19s ->", part.type.c_str());
     }
 }

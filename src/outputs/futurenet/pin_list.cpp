@@ -121,7 +121,8 @@ std::string Reader::fut_field(int number, size_t max_length)
         return {};
     }
     std::string field{rest.substr(0, std::min(end, max_length))};
-    std::ranges::replace_if(field, [](unsigned char letter) { return letter < ' '; }, ' ');
+    std::ranges::replace_if(
+        field, [](unsigned char letter) { return letter < ' '; }, ' ');
     return field;
 }
 

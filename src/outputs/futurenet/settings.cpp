@@ -20,15 +20,15 @@ constexpr size_t padded_text_width = 22;
 PartcodeRows default_partcodes()
 {
     return {{
-        {"U", "IC", ""},           {"R", "R", "RESA8"},      {"RP", "RP", "SIL"},
-        {"POT", "PT", "VARR"},     {"C", "C", "CAPR4"},      {"CP", "CP", "CAPA8E"},
-        {"CV", "CV", "VARC"},      {"L", "L", "INDUCTOR"},   {"CH", "CH", "CORE"},
-        {"CR", "D", "DIODE01"},    {"Z", "Z", "ZENER01"},    {"CRS", "CR", "SCHOTTKY"},
-        {"LCR", "LC", "PHOTOD"},   {"NPN", "NP", "TO5"},     {"PNP", "PN", "TO5"},
-        {"NFET", "NF", "TO92"},    {"PFET", "PF", "TO92"},   {"LPNP", "PD", "TO92"},
-        {"LNPN", "PD", "TO92"},    {"LED", "LD", "LED"},     {"AMP", "AM", "OPAMP"},
-        {"JUMP", "JP", "JUMPER"},  {"CON", "CN", "CONNECT"}, {"SWNO", "SW", "SWNO"},
-        {"TX", "TX", "XFORMER"},   {"XTAL", "XT", "XTAL"},
+        {"U", "IC", ""},          {"R", "R", "RESA8"},      {"RP", "RP", "SIL"},
+        {"POT", "PT", "VARR"},    {"C", "C", "CAPR4"},      {"CP", "CP", "CAPA8E"},
+        {"CV", "CV", "VARC"},     {"L", "L", "INDUCTOR"},   {"CH", "CH", "CORE"},
+        {"CR", "D", "DIODE01"},   {"Z", "Z", "ZENER01"},    {"CRS", "CR", "SCHOTTKY"},
+        {"LCR", "LC", "PHOTOD"},  {"NPN", "NP", "TO5"},     {"PNP", "PN", "TO5"},
+        {"NFET", "NF", "TO92"},   {"PFET", "PF", "TO92"},   {"LPNP", "PD", "TO92"},
+        {"LNPN", "PD", "TO92"},   {"LED", "LD", "LED"},     {"AMP", "AM", "OPAMP"},
+        {"JUMP", "JP", "JUMPER"}, {"CON", "CN", "CONNECT"}, {"SWNO", "SW", "SWNO"},
+        {"TX", "TX", "XFORMER"},  {"XTAL", "XT", "XTAL"},
     }};
 }
 
@@ -41,7 +41,8 @@ FuturenetSettings fut_decode_settings(std::string_view bytes)
     for (std::string& folder : settings.folders)
         folder = in.get_field(folder_width, folder_width - 1);
     settings.variables = {.ic_outline_prefix = in.get_field(ic_prefix_width, max_ic_prefix_length),
-                          .outline_attribute = leading_int(in.get_field(attribute_width, attribute_width - 1)),
+                          .outline_attribute =
+                              leading_int(in.get_field(attribute_width, attribute_width - 1)),
                           .user_data_text = in.get_field(text_width, max_text_length),
                           .unconnected_signal = in.get_field(padded_text_width, max_text_length),
                           .cut_off_level = in.get_i32(),

@@ -66,7 +66,8 @@ Result<> Translations::name_bus(int record, const std::string& name)
                });
     };
     for (const Translation& other : records_)
-        if (equal_ignoring_case(other.tessel.bus, name) && (other.tessel.name.empty() || would_be_joined(other)))
+        if (equal_ignoring_case(other.tessel.bus, name) &&
+            (other.tessel.name.empty() || would_be_joined(other)))
             return Failure{"Bus name used already"};
 
     for (Translation& own : records_)

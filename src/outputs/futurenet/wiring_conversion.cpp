@@ -71,8 +71,8 @@ Wiring fut_convert_wiring(const std::vector<PartSymbol>& symbols, const Translat
         for (const PinRecord& record : symbol->pins) {
             const std::string name = translations.fut_translate(record.signal);
             const int pin = leading_int(record.number);
-            const std::string place =
-                strprintf("SYM,%-5s pin %-10.10s  %s", symbol->number.c_str(), record.number.c_str(), ident.c_str());
+            const std::string place = strprintf("SYM,%-5s pin %-10.10s  %s", symbol->number.c_str(),
+                                                record.number.c_str(), ident.c_str());
             if (pin == 0)
                 report.unresolved_pins += strprintf("%-12s    %s\n", name.c_str(), place.c_str());
 

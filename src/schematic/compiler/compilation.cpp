@@ -1,5 +1,7 @@
 #include "schematic/compiler/compilation.h"
 
+#include "lists/editor/net_names.h"
+
 #include <algorithm>
 #include <set>
 
@@ -38,11 +40,7 @@ std::vector<const CircuitSymbol*> Compilation::first_gates() const
 
 int Compilation::add_name(std::string name)
 {
-    // The indexes of the power nets are passed over with empty entries.
-    while (is_power_name_index(static_cast<int>(names.size()) + 1))
-        names.emplace_back();
-    names.push_back(std::move(name));
-    return static_cast<int>(names.size());
+    return pw_append_net_name(std::move(name), names);
 }
 
 } // namespace tessel::circomp

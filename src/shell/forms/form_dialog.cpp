@@ -3,6 +3,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/qt_text.h"
 
+#include <QAbstractSpinBox>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,6 +38,8 @@ void select_first_field(QWidget& dialog)
             first = next;
     if (auto* edit = qobject_cast<QLineEdit*>(first))
         edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(first))
+        spin->selectAll();
 }
 
 } // namespace

@@ -183,12 +183,9 @@ TEST_F(ListEditor, ARefusedNodeKeepsItsTextAndIsStoredOnlyAsItself)
         const char* message;
         bool stored;
     } cases[] = {
-        {"r1.2", "'R1.2' is already used", true},
-        {"1.9", "No such pin as '9' on part 'IC1'", true},
-        {"R7.1", "Part 'R7' does not exist", true},
-        {"R2049.1", "Part 'R2049' does not exist", false},
-        {"ZZ1.1", "Part 'ZZ1' does not exist", false},
-        {"R2.257", "No such pin as '257' on part 'R2'", false},
+        {"r1.2", "'R1.2' is already used", true},      {"1.9", "No such pin as '9' on part 'IC1'", true},
+        {"R7.1", "Part 'R7' does not exist", true},    {"R2049.1", "Part 'R2049' does not exist", false},
+        {"ZZ1.1", "Part 'ZZ1' does not exist", false}, {"R2.257", "No such pin as '257' on part 'R2'", false},
     };
     for (const auto& node : cases) {
         open(small_board().design());
@@ -269,7 +266,9 @@ TEST_F(ListEditor, NoOrderOfEditsLosesTheCursor)
         const std::function<void()> actions[] = {
             [&] { list.type(texts[any(texts.size())]); },
             [&] { list.press(CellKey{any(5)}); },
-            [&] { list.click({any(list.row_count()), any(list.columns().size())}); },
+            [&] {
+                list.click({any(list.row_count()), any(list.columns().size())});
+            },
             [&] { list.scroll_to(any(list.row_count())); },
             [&] { list.select_current(), list.cut_rows(); },
             [&] { list.paste_rows(); },

@@ -28,7 +28,8 @@ TEST(Renumbering, ExchangedNumbersReachPartsNetsAndSymbols)
     ASSERT_TRUE(annotated);
     std::swap(circuit.symbols[0], circuit.symbols[1]);
     EXPECT_EQ(*annotated, circuit);
-    EXPECT_THAT(renumbering.renumbered(circuit, {sample_resistor()}).reason(), testing::EndsWith("\n\nNAND        \n"));
+    EXPECT_THAT(renumbering.renumbered(circuit, {sample_resistor()}).reason(),
+                testing::EndsWith("\n\nNAND        \n"));
 }
 
 } // namespace

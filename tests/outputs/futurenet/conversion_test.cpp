@@ -54,9 +54,8 @@ TEST(Futurenet, GatesBecomeOnePartAndSignalsNets)
 {
     for (const std::string& text : {std::string{sample_pin_list}, with_crlf(sample_pin_list) + "\x1a(SYM"}) {
         Conversion conversion{text};
-        EXPECT_THAT(conversion.parts,
-                    ElementsAre(PartRecord{{1, 1}, "74LS00              ->", "DIL8"},
-                                PartRecord{{2, 5}, "RES (1%),10K", "AXIAL"}));
+        EXPECT_THAT(conversion.parts, ElementsAre(PartRecord{{1, 1}, "74LS00              ->", "DIL8"},
+                                                  PartRecord{{2, 5}, "RES (1%),10K", "AXIAL"}));
         Translations& names = conversion.translations;
         ASSERT_EQ(names.records().size(), 3u);
         ASSERT_TRUE(names.name_bus(0, "AD") && names.name_signal(0, "A0"));
@@ -98,7 +97,8 @@ TEST(Futurenet, TypesAndOutlinesFollowTheirRecords)
         {"U1", "PIN,,A,,,1,15\n", "", "UNDEF"},
         {"U1", "PIN,,A,,,1,2\n", "", "UNDEF"},
         {"R1", "DATA,Part Field  2W\nPIN,,A,,,1,14\n", "2W", "RESA8"},
-        {"R1", "DATA,3,eighteen-long-text\nDATA,4,abcd\nDATA,120,VERYLONGNAME\n", "eighteen-long-text,ab", "VERYLONG"},
+        {"R1", "DATA,3,eighteen-long-text\nDATA,4,abcd\nDATA,120,VERYLONGNAME\n", "eighteen-long-text,ab",
+         "VERYLONG"},
     };
     for (const auto& part : cases) {
         const Conversion conversion{drawing(symbol(part.reference, part.records))};
@@ -118,10 +118,10 @@ TEST(Futurenet, WhatCannotBeConvertedIsReported)
     EXPECT_EQ(conversion.parts.size(), 3u);
     EXPECT_EQ(conversion.parts[0].position, (Point{5, 5}));
     EXPECT_THAT(conversion.nets(), ElementsAre("A 1.0", "**000000 2.1", " 2.2"));
-    for (const char* line : {"A               SYM,1     pin K           R1\n", "UNDECLARED has no translation",
-                             "pin outside 1 to 255", "has no reference\n          pin 7           LOST",
-                             "R2048 has no number", "R1A4 would be the same part as R1A3", "12 has no partcode",
-                             "Deleted part - R9\n"})
+    for (const char* line :
+         {"A               SYM,1     pin K           R1\n", "UNDECLARED has no translation",
+          "pin outside 1 to 255", "has no reference\n          pin 7           LOST", "R2048 has no number",
+          "R1A4 would be the same part as R1A3", "12 has no partcode", "Deleted part - R9\n"})
         EXPECT_THAT(conversion.report.text(), HasSubstr(line));
 }
 

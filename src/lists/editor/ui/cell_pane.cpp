@@ -11,8 +11,9 @@ namespace {
 
 constexpr double row_pitch_in_lines = 1.2;
 constexpr double header_height_in_rows = 1.5;
-constexpr int text_inset = 2;                    // As an edit box has it.
-constexpr int cell_padding = 2 * text_inset + 3; // Also the caret and the grid line, so that a full cell fits.
+constexpr int text_inset = 2; // As an edit box has it.
+constexpr int cell_padding =
+    2 * text_inset + 3; // Also the caret and the grid line, so that a full cell fits.
 const QColor grid_colour{208, 208, 208};
 
 } // namespace
@@ -33,7 +34,8 @@ CellPane::CellPane(const ListModel& list, PaneStyle style) : list_(list), style_
 QRect CellPane::cell_rect(CellPosition at) const
 {
     const int left = column_edges_[at.column];
-    const int top = list_.in_view(at.row) ? header_height_ + (at.row - list_.top_row()) * row_pitch_ : height();
+    const int top =
+        list_.in_view(at.row) ? header_height_ + (at.row - list_.top_row()) * row_pitch_ : height();
     return {left, top, column_edges_[at.column + 1] - left - 1, row_pitch_ - 1};
 }
 
@@ -62,7 +64,9 @@ void CellPane::paint_headings(QPainter& painter)
         heading.rect = {left, 0, column_edges_[column + 1] - left, header_height_};
         heading.text = to_qt(list_.columns()[column].heading);
         heading.textAlignment = style_.heading_alignment | Qt::AlignVCenter;
+        painter.save(); // The style leaves its clip behind.
         style()->drawControl(QStyle::CE_Header, &heading, &painter, this);
+        painter.restore();
     }
 }
 

@@ -37,6 +37,7 @@ CNetEditorWnd::CNetEditorWnd(Lists& lists, QWidget* parent)
 
     const QSize wanted = QSize{parts_place.x(), parts_place.y()} + parts_window_->size() + room_beside_lists;
     resize(wanted.boundedTo(screen()->availableSize()));
+    move(parent->geometry().center() - rect().center());
     connect(area_, &QMdiArea::subWindowActivated, this, &CNetEditorWnd::follow_activation);
 }
 

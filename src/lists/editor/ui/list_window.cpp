@@ -82,8 +82,9 @@ ListWindow::ListWindow(ListModel& list, const std::string& title, const std::str
         [this] { change_list([this] { list_.scroll_to(scroll_bar_->value()); }, TextSelection::keep); },
         Qt::QueuedConnection);
 
-    handle(ListCommand::save_as_text,
-           {[this, title] { save_list_text(title, {"Text files (*.txt)", "*.txt"}, list_.as_text()); }});
+    handle(ListCommand::save_as_text, {[this, title] {
+               save_list_text(title, {"Text files (*.txt)", "*.txt"}, list_.as_text());
+           }});
     handle(ListCommand::print, {[this, print_title] { ui_print_text(print_title, list_.as_text()); }});
     handle(ListCommand::cut,
            {[this] { cut(); }, [this] { return list_.has_selection_in_view() || can_copy_text(); }});
@@ -140,7 +141,10 @@ void ListWindow::change_list(const std::function<void()>& change, TextSelection 
     const ScopedValue guard{changing_, true};
     change();
     show_list(selection);
-    window()->update(); // Nodes turn red with what happens in the parts list.
+    // Nodes turn red with what happens in the parts list.
+    for (QWidget* widget : window()->findChildren<QWidget*>())
+        if (auto* list = dynamic_cast<ListWindow*>(widget); list && list != this)
+            list->show_list(TextSelection::keep);
 }
 
 void ListWindow::show_list(TextSelection selection)
@@ -166,6 +170,7 @@ void ListWindow::show_list(TextSelection selection)
     palette.setColor(QPalette::Base, colours.background);
     palette.setColor(QPalette::Text, colours.text);
     edit_->setPalette(palette);
+    pane_->update();
 
     const QSignalBlocker quiet{scroll_bar_};
     scroll_bar_->setRange(0, std::max(list_.row_count() - rows_in_view, list_.top_row()));

@@ -73,7 +73,8 @@ protected:
 private:
     enum class TextSelection { keep, whole_cell };
 
-    void change_list(const std::function<void()>& change, TextSelection selection = TextSelection::whole_cell);
+    void change_list(const std::function<void()>& change,
+                     TextSelection selection = TextSelection::whole_cell);
     void show_list(TextSelection selection);
     bool take_key(const QKeyEvent& key);
     bool take_click(const QMouseEvent& click, QPoint in_pane);

@@ -20,11 +20,12 @@ PaneStyle parts_style(const PartsList& parts)
 CPartslistEditor::CPartslistEditor(PartsList& parts)
     : ListWindow(parts, "Parts List", "Tessel 2 Partslist", parts_style(parts)), parts_(parts)
 {
-    handle(ListCommand::copy, {[this] { copy_text(); }, [this] { return !parts_.has_selection_in_view() && can_copy_text(); }});
+    handle(ListCommand::copy,
+           {[this] { copy_text(); }, [this] { return !parts_.has_selection_in_view() && can_copy_text(); }});
     handle(ListCommand::find_part, {[this] { find_part(); }});
     handle(ListCommand::repeat_part, {[this] { repeat_part(); }, [this] { return parts_.can_repeat(); }});
     handle(ListCommand::allow_position_edit, {.run = [this] { parts_.toggle_position_edit(); },
-                                 .checked = [this] { return parts_.position_edit_allowed(); }});
+                                              .checked = [this] { return parts_.position_edit_allowed(); }});
     handle(ListCommand::sort_by_ident, {[this] { parts_.sort_by(ident_column); }});
     handle(ListCommand::sort_by_description, {[this] { parts_.sort_by(description_column); }});
     handle(ListCommand::sort_by_outline, {[this] { parts_.sort_by(outline_column); }});

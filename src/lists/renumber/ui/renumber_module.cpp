@@ -54,6 +54,7 @@ private:
 CRenumberDlg::CRenumberDlg() : FormDialog(caption)
 {
     constexpr int number_width_in_digits = 8;
+    constexpr double list_enlargement = 1.4;
     menu("&File")->addAction("&Save Renumbering", this, [this] { save_scheme(); });
 
     Form entry = form().across();
@@ -69,6 +70,7 @@ CRenumberDlg::CRenumberDlg() : FormDialog(caption)
     for (int part = 0; part < renumbering_.part_count(); ++part)
         lines.push_back(renumbering_.list_line(part));
     list_.set_lines(lines);
+    list_.setMinimumSize(list_.sizeHint() * list_enlargement);
     list_.select(0);
     list_.on_change([this] {
         if (const auto line = list_.selected(); line && *line != current_)
@@ -94,7 +96,8 @@ void CRenumberDlg::show_number()
 void CRenumberDlg::rewrite_line(int part)
 {
     constexpr int new_ident_column = 1;
-    const QString ident = to_qt(renumbering_.list_line(part)).section('\t', new_ident_column, new_ident_column);
+    const QString ident =
+        to_qt(renumbering_.list_line(part)).section('\t', new_ident_column, new_ident_column);
     list_.topLevelItem(part)->setText(new_ident_column, ident);
 }
 

@@ -15,7 +15,13 @@ namespace tessel {
 namespace futurenet {
 namespace {
 
-enum MenuSlot { parts_and_wiring_slot = 8, wiring_slot = 10, partcodes_slot = 12, variables_slot = 14, exit_slot = 18 };
+enum MenuSlot {
+    parts_and_wiring_slot = 8,
+    wiring_slot = 10,
+    partcodes_slot = 12,
+    variables_slot = 14,
+    exit_slot = 18
+};
 
 std::optional<std::string> load_pin_file()
 {

@@ -10,7 +10,8 @@ namespace tessel::futurenet {
 namespace {
 
 constexpr std::string_view title = "Futurenet\\Tessel partcode table for :- ";
-constexpr std::string_view column_line = "Part         Futurenet Partcode   Tessel Partcode     Tessel Outline";
+constexpr std::string_view column_line =
+    "Part         Futurenet Partcode   Tessel Partcode     Tessel Outline";
 constexpr int column_count = 3;
 constexpr int column_starts[column_count] = {13, 40, 56};
 constexpr int tessel_column = static_cast<int>(PartcodeColumn::tessel);
@@ -45,7 +46,8 @@ void PartcodeEditor::show() const
 {
     show_table_heading(title, ".", column_line);
     for (int row = top_; row < top_ + table_rows_shown; ++row) {
-        write_at({0, cell(row, 0).y}, table_.used[row] ? TextAttribute::dark_blue : TextAttribute::black, line(row));
+        write_at({0, cell(row, 0).y}, table_.used[row] ? TextAttribute::dark_blue : TextAttribute::black,
+                 line(row));
         if (table_.generated[row])
             write_at(cell(row, tessel_column), TextAttribute::red, table_.rows[row].tessel);
     }

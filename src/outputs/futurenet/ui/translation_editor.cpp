@@ -1,8 +1,8 @@
 #include "database/nets.h"
 #include "database/text_helpers.h"
 #include "editing/ui/text_mode/line_input.h"
-#include "graphics/input.h"
 #include "graphics/drawing.h"
+#include "graphics/input.h"
 #include "outputs/futurenet/ui/screen.h"
 #include "outputs/futurenet/ui/table_editors.h"
 #include "platform/text.h"
@@ -86,7 +86,8 @@ void TranslationEditor::show() const
     show_table_heading(title, "", column_line);
     for (int record = top_; record < top_ + table_rows_shown && record <= last_record(); ++record)
         write_at({0, first_table_row + record - top_},
-                 record == record_ ? TextAttribute::dark_blue : TextAttribute::black, line_of(records()[record]));
+                 record == record_ ? TextAttribute::dark_blue : TextAttribute::black,
+                 line_of(records()[record]));
     write_at({0, bottom_row}, TextAttribute::black, "F1 Find, F2 Repeat, F10 to Print, ESC to Exit.");
     vdu_set_cursor(column_starts[column_], first_table_row + record_ - top_);
 }
