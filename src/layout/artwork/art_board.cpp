@@ -1,5 +1,6 @@
 #include "layout/artwork/art_board.h"
 
+#include "database/board_checkout.h"
 #include "database/checkout.h"
 #include "database/item_edit.h"
 #include "database/item_survey.h"
@@ -38,17 +39,9 @@ bool art_is_plane_layer(int layer)
 
 ArtBoard::ArtBoard()
 {
-    blk_reset();
-    data_set_blocks() = blocks;
-    job_checkout_profile(blocks.profile);
-    item_delete_index2(items(blocks.profile));
-    job_checkout_parts(blocks.parts);
-    job_checkout_nets(blocks.nets);
-    job_checkout_names(blocks.names);
+    job_checkout_board(blocks);
     job_checkout_outlines(outlines_block);
     job_link_outlines(parts(), blk_outlines(outlines_block));
-    job_checkout_layers(blocks.first_layer);
-    job_checkout_routes(blocks.routes);
 }
 
 void ArtBoard::check_in()

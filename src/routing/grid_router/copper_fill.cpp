@@ -55,9 +55,13 @@ private:
     void ar_grid_build_fill(const ItemList& boundary)
     {
         draw_board_edge(grid_, board_, settings_.edge_clearance, width_);
-        draw_layer(drilled_layer);
-        if (settings_.layer != drilled_layer)
-            draw_layer(settings_.layer);
+        for (int layer = 0; layer < layer_count; ++layer) {
+            // A fill on the drilled layer is plotted with every copper layer.
+            const bool beneath =
+                settings_.layer == drilled_layer && !is_silk_layer(board_.parameters.planes, layer);
+            if (layer == drilled_layer || layer == settings_.layer || beneath)
+                draw_layer(layer);
+        }
         for (const Item& item : boundary)
             painter_.draw(item, boundary_cell);
     }

@@ -54,6 +54,13 @@ TEST_F(CopperFilling, OffGridBoundaryKeepsClearOfOtherNetsTextsAndCircles)
     }
 }
 
+TEST_F(CopperFilling, OnTheDrilledLayerItKeepsClearOfEveryCopperLayer)
+{
+    settings.layer = drilled_layer;
+    top = {make_track(1, {{2000, 2000}, {2600, 2000}}, 7)};
+    EXPECT_FALSE(near(*fill({1500, 1500}), top, settings.min_clearance));
+}
+
 TEST_F(CopperFilling, APadTakesTheNetOfItsTrack)
 {
     settings.resolution = 10;

@@ -140,10 +140,10 @@ TEST_F(GridRouting, TheLastPieceToAnOffGridPadKeepsTheClearanceToo)
     design.parameters.sizes[1].round_pad = 10;
     settings.resolution = 100;
     connect({1500, 2000}, {2540, 2040});
-    const Item neighbour = make_pad(ItemKind::round_pad, 1, {2545, 2018});
-    design.layers[drilled_layer].push_back(make_pad(ItemKind::round_pad, 1, {2500, 2200}));
-    design.layers[top_layer].push_back(neighbour);
+    const Item neighbour = make_pad(ItemKind::round_pad, 1, {2562, 2040});
+    design.layers[drilled_layer].push_back(neighbour);
     route();
+    EXPECT_EQ(design.routes.size(), 1);
     EXPECT_FALSE(come_within(laid(top_layer), {neighbour}, design.parameters.sizes, settings.min_clearance));
 }
 

@@ -1,7 +1,7 @@
 #include "routing/grid_router/ui/autorouter_module.h"
 
+#include "database/board_checkout.h"
 #include "database/checkout.h"
-#include "database/item_edit.h"
 #include "database/item_survey.h"
 #include "database/item_transform.h"
 #include "editing/ui/artwork_display.h"
@@ -46,19 +46,6 @@ void show_routed(const RouteEntry& route, const std::vector<LayerItem>& laid)
     }
     for (const LayerItem& each : laid)
         view_draw_block_item(layer_block(each.layer), each.item);
-}
-
-void check_out()
-{
-    blk_reset();
-    data_set_blocks() = blocks;
-    job_checkout_profile(blocks.profile);
-    item_delete_index2(items(blocks.profile));
-    job_checkout_parts(blocks.parts);
-    job_checkout_nets(blocks.nets);
-    job_checkout_names(blocks.names);
-    job_checkout_layers(blocks.first_layer);
-    job_checkout_routes(blocks.routes);
 }
 
 void ar_checkin()
@@ -163,7 +150,7 @@ private:
 void run_autorouter()
 {
     Autorouter router;
-    check_out();
+    job_checkout_board(blocks);
     const ScopedSaveHooks save_hooks{ar_checkin};
     const EditorScope editor{artwork_display_setup()};
     view_restore_display_flags();
