@@ -26,16 +26,12 @@ namespace {
 
 constexpr int design_file_filter = 1;
 
-OutlineLibrary master_outlines()
+void job_load_outlines(const std::string& path)
 {
-    const auto path = path_or_complain(cfg_master_outlines());
-    if (!path)
-        return {};
-    const auto outlines = lib_ol_load(*path, ask_in_message_box);
-    if (outlines)
-        return *outlines;
-    show_error("Cannot read '" + *path + "'\n" + outlines.reason(), "Master Outline Library");
-    return {};
+    if (const auto outlines = lib_ol_load(path, ask_in_message_box))
+        job().outlines = *outlines;
+    else
+        show_error("Cannot read '" + path + "'\n" + outlines.reason(), "Master Outline Library");
 }
 
 std::optional<ChosenFile> choose_job_file()
@@ -91,11 +87,11 @@ bool tessel_import_dos_job(const std::string& index_path)
 
 void tessel_new_job()
 {
-    Design design;
-    design.parameters = par_builtin_defaults(load_master_parameters().value_or(par_defaults()));
-    mod_default_layer_colours(design.parameters, false);
-    design.outlines = master_outlines();
-    job_adopt(std::move(design));
+    JobParameters parameters = par_builtin_defaults(load_master_parameters().value_or(par_defaults()));
+    mod_default_layer_colours(parameters, false);
+    job_new(std::move(parameters));
+    if (const auto path = path_or_complain(cfg_master_outlines()))
+        job_load_outlines(*path);
 }
 
 bool tessel_open_job()

@@ -18,6 +18,11 @@
 namespace tessel {
 namespace {
 
+void tessel_default_sizes(JobParameters& master)
+{
+    tbl_edit_sizes(master, false);
+}
+
 /// A command of Edit/System Defaults, and the dialog that it runs on the master parameters.
 struct DefaultsEditor {
     Command command;
@@ -25,7 +30,7 @@ struct DefaultsEditor {
 };
 
 constexpr DefaultsEditor defaults_editors[] = {
-    {Command::default_sizes_table, [](JobParameters& master) { tbl_edit_sizes(master, false); }},
+    {Command::default_sizes_table, tessel_default_sizes},
     {Command::default_ripup_costs, [](JobParameters& master) { sr_edit_setup(master.router, true); }},
     {Command::default_autorouter_costs, [](JobParameters& master) { ar_edit_setup(master.autorouter); }},
     {Command::default_copper_fill, [](JobParameters& master) { fill_edit_setup(master.copper_fill); }},

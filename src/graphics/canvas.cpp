@@ -17,13 +17,13 @@ using graf::screen_device;
 
 namespace {
 
-struct CursorKey {
+struct KeyMapEntry {
     Qt::Key key;
     KeyCode plain;
     KeyCode with_ctrl;
 };
 
-constexpr CursorKey cursor_keys[] = {
+constexpr KeyMapEntry cursor_keys[] = {
     {Qt::Key_Up, key_up, key_ctrl_up},
     {Qt::Key_Down, key_down, key_ctrl_down},
     {Qt::Key_Left, key_left, key_ctrl_left},
@@ -68,7 +68,7 @@ KeyCode vdu_translate_key(const QKeyEvent& event)
         const KeyCode plain = key_f1 + event.key() - Qt::Key_F1;
         return ctrl ? key_none : shift ? key_shifted(plain) : plain;
     }
-    for (const CursorKey& row : cursor_keys) {
+    for (const KeyMapEntry& row : cursor_keys) {
         if (row.key == event.key())
             return shift ? key_none : ctrl ? row.with_ctrl : row.plain;
     }
@@ -121,7 +121,8 @@ Point Canvas::window_pixel(const QMouseEvent& event) const
 {
     // A whole pixel that Qt has divided by a fractional ratio may come back a hair too small.
     constexpr double rounding_slack = 1e-6;
-    const QPointF position = event.position() * devicePixelRatioF();
+    // Qt rounds the position in the widget to whole scaled units, but not that in the window.
+    const QPointF position = mapFrom(window(), event.scenePosition()) * devicePixelRatioF();
     return {qFloor(position.x() + rounding_slack), qFloor(position.y() + rounding_slack)};
 }
 

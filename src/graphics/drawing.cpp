@@ -32,7 +32,7 @@ DrawState& state_to_change()
     return layer.screen.state;
 }
 
-Pen make_pen(ColourIndex colour, RasterOp op)
+Pen graf_make_pen(ColourIndex colour, RasterOp op)
 {
     const DrawState& state = layer.screen.state;
     return {graf_inq_rgb(colour), op, state.width, state.dash, layer.hatched};
@@ -44,11 +44,11 @@ std::optional<Pen> set_rop(const DrawState& state)
 {
     const ColourIndex mask = state.write_mask;
     if (mask == graf_all_planes_mask)
-        return make_pen(state.colour, state.exclusive_or ? RasterOp::exclusive_or : RasterOp::copy);
+        return graf_make_pen(state.colour, state.exclusive_or ? RasterOp::exclusive_or : RasterOp::copy);
     if ((state.colour & mask) == mask)
-        return make_pen(mask, state.exclusive_or ? RasterOp::exclusive_or : RasterOp::merge);
+        return graf_make_pen(mask, state.exclusive_or ? RasterOp::exclusive_or : RasterOp::merge);
     if ((state.colour & mask) == 0)
-        return make_pen(mask, state.exclusive_or ? RasterOp::none : RasterOp::mask_not_pen);
+        return graf_make_pen(mask, state.exclusive_or ? RasterOp::none : RasterOp::mask_not_pen);
     return std::nullopt;
 }
 
@@ -56,7 +56,7 @@ void realise_pen(graf::Device& device)
 {
     layer.pen_dirty = false;
     const DrawState& state = layer.screen.state;
-    if (const auto pen = layer.page ? make_pen(state.colour, RasterOp::copy) : set_rop(state)) {
+    if (const auto pen = layer.page ? graf_make_pen(state.colour, RasterOp::copy) : set_rop(state)) {
         device.set_pen(*pen);
     } else {
         const RepaintHold hold;

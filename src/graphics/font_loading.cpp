@@ -1,5 +1,6 @@
 #include "graphics/font_loading.h"
 
+#include "database/config.h"
 #include "geometry/font_file.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -12,7 +13,7 @@ bool font_load()
     if (font_current())
         return true;
     constexpr std::string_view unset = "-none-";
-    const std::string path = settings_get("Config", "vector_font", unset);
+    const std::string path = settings_get(config_section, config_key::vector_font, unset);
     if (path == unset) {
         show_error("Missing vector_font entry in tessel2.ini");
         return false;

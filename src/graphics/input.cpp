@@ -55,6 +55,11 @@ Input input;
 bool click_on_release = false;
 Point last_pointer{};
 
+Point graf_flip_pointer(Point pixel)
+{
+    return {pixel.x, layer.screen.height - 1 - pixel.y};
+}
+
 void await_events()
 {
     graf::repaint_if_invalid();
@@ -85,6 +90,12 @@ void graf::centre_pointer()
     last_pointer = {layer.screen.width / 2, layer.screen.height / 2};
 }
 
+void graf::keep_pointer_in_window()
+{
+    last_pointer = {std::min(last_pointer.x, layer.screen.width - 1),
+                    std::min(last_pointer.y, layer.screen.height - 1)};
+}
+
 PointerEvent vdu_read_pointer()
 {
     if (graf::band_take_immediate_read())
@@ -110,9 +121,7 @@ PointerEvent vdu_wait_pointer()
 
 Point vdu_pointer_position()
 {
-    if (layer.pointer_in_cells)
-        return vdu_pixel_to_cell(last_pointer);
-    return {last_pointer.x, layer.screen.height - 1 - last_pointer.y};
+    return layer.pointer_in_cells ? vdu_pixel_to_cell(last_pointer) : graf_flip_pointer(last_pointer);
 }
 
 void vdu_wake()

@@ -13,7 +13,7 @@ class PageDevice;
 
 enum class Mode { blank, graphics, text };
 
-struct Layer {
+struct GrafContext {
     GrafScreen screen;
     bool hatched = false;
     bool pen_dirty = true;
@@ -32,7 +32,7 @@ struct Layer {
     std::function<void()> schedule_repaint;
 };
 
-inline Layer layer;
+inline GrafContext layer;
 
 void set_draw_state(const DrawState& state);
 void repaint_if_invalid();
@@ -52,6 +52,8 @@ private:
 
 /// Takes the pointer to be in the middle of the window until it is heard from.
 void centre_pointer();
+/// Keys are served only while the pointer is over the view, so a view that shrinks takes it along.
+void keep_pointer_in_window();
 
 /// True once after each rb_begin.
 bool band_take_immediate_read();

@@ -10,7 +10,7 @@ namespace tessel {
 
 namespace {
 
-struct Band {
+struct RubberBand {
     BandCallback draw;
     MoveCallback move;
     ColourIndex colour;
@@ -21,9 +21,9 @@ struct Band {
 };
 
 /// The last one is live; those before it are hidden.
-std::vector<Band> bands;
+std::vector<RubberBand> bands;
 
-void paint(const Band& band, bool on)
+void paint(const RubberBand& band, bool on)
 {
     if (!band.draw)
         return;

@@ -6,13 +6,13 @@
 
 namespace tessel {
 
-SavedArea graf_save(const Box& box)
+SaveBuffer graf_save(const Box& box)
 {
     const QImage& picture = graf::screen_device().picture();
     const int top = picture.height() - 1;
-    SavedArea saved{{{std::max(box.low.x, 0), std::max(box.low.y, 0)},
-                     {std::min(box.high.x, picture.width() - 1), std::min(box.high.y, top)}},
-                    {}};
+    SaveBuffer saved{{{std::max(box.low.x, 0), std::max(box.low.y, 0)},
+                      {std::min(box.high.x, picture.width() - 1), std::min(box.high.y, top)}},
+                     {}};
     for (int y = saved.box.low.y; y <= saved.box.high.y; ++y) {
         for (int x = saved.box.low.x; x <= saved.box.high.x; ++x)
             saved.pixels.push_back(picture.pixel(x, top - y));
@@ -20,7 +20,7 @@ SavedArea graf_save(const Box& box)
     return saved;
 }
 
-void graf_restore(const SavedArea& saved)
+void graf_restore(const SaveBuffer& saved)
 {
     QImage& picture = graf::screen_device().picture_to_change();
     auto pixel = saved.pixels.begin();

@@ -8,14 +8,14 @@
 
 namespace tessel {
 
-struct SavedArea {
+struct SaveBuffer {
     Box box;
     std::vector<std::uint32_t> pixels; ///< Row by row from the bottom.
 };
 
 /// Saves as much of the box as lies in the window.
-SavedArea graf_save(const Box& box);
+SaveBuffer graf_save(const Box& box);
 /// Copies the pixels back to where they came from, whatever the pen and the clip.
-void graf_restore(const SavedArea& saved);
+void graf_restore(const SaveBuffer& saved);
 
 } // namespace tessel

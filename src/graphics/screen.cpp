@@ -1,5 +1,6 @@
 #include "graphics/screen.h"
 
+#include "database/config.h"
 #include "graphics/device/page_device.h"
 #include "graphics/device/screen_device.h"
 #include "graphics/input.h"
@@ -74,7 +75,7 @@ bool graf_startup()
     if (layer.initialised)
         return true;
     const std::string unset = "-none-";
-    const std::string colour_file = settings_get("Config", "colour_defs", unset);
+    const std::string colour_file = settings_get(config_section, config_key::colour_defs, unset);
     if (colour_file == unset) {
         graf_error_box("No colour_defs value in tessel2.ini file\n");
         return false;
@@ -111,6 +112,7 @@ void graf_set_size(int width, int height, double pixel_ratio)
     layer.screen.width = std::max(width, 0);
     layer.screen.height = std::max(height, 0);
     screen_device().resize(layer.screen.width, layer.screen.height, pixel_ratio);
+    graf::keep_pointer_in_window();
     graf_invalidate();
 }
 

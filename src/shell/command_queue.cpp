@@ -7,8 +7,12 @@
 namespace tessel {
 namespace {
 
-Command first_slot = Command::none;
-Command second_slot = Command::none;
+struct CommandQueue {
+    Command first = Command::none;
+    Command second = Command::none;
+};
+
+CommandQueue queue;
 Command last_command = Command::none;
 
 } // namespace
@@ -20,14 +24,13 @@ void mod_post_command(Command command)
 
 void mod_post_command(Command group, Command command)
 {
-    first_slot = group;
-    second_slot = command;
+    queue = {group, command};
     vdu_wake();
 }
 
 Command mod_pop_command()
 {
-    const Command taken = std::exchange(first_slot, std::exchange(second_slot, Command::none));
+    const Command taken = std::exchange(queue.first, std::exchange(queue.second, Command::none));
     if (taken != Command::none)
         last_command = taken;
     return taken;
@@ -35,12 +38,12 @@ Command mod_pop_command()
 
 bool mod_command_waiting()
 {
-    return first_slot != Command::none;
+    return queue.first != Command::none;
 }
 
 void mod_discard_commands()
 {
-    first_slot = second_slot = Command::none;
+    queue = {};
 }
 
 Command mod_last_command()

@@ -3,7 +3,8 @@
 #include "platform/files.h"
 #include "platform/ui/message_box.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -16,6 +17,16 @@ namespace tessel {
 namespace {
 
 std::optional<QPrinter> printer;
+QString last_document;
+
+/// The printer remembers its PDF file, but one document must not be offered the file of another.
+void offer_file_of_its_own(QPrinter& shared)
+{
+    const QFileInfo last_file{shared.outputFileName()};
+    if (last_file.isFile() && shared.docName() != last_document)
+        shared.setOutputFileName(last_file.dir().filePath(shared.docName() + ".pdf"));
+    last_document = shared.docName();
+}
 
 } // namespace
 
@@ -38,7 +49,10 @@ void ui_print_setup()
 
 bool ui_ask_to_print()
 {
-    QPrintDialog dialog{&ui_printer(), dialog_parent()};
+    offer_file_of_its_own(ui_printer());
+    // A report would vanish behind the main window if the dialog stood on that.
+    QWidget* const active = QApplication::activeWindow();
+    QPrintDialog dialog{&ui_printer(), active ? active : dialog_parent()};
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -1,6 +1,9 @@
 #include "app/application.h"
 
+#include "database/config.h"
+#include "platform/files.h"
 #include "platform/installation.h"
+#include "platform/settings.h"
 #include "support/ui/app_driver.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +19,7 @@ TEST(Application, StartsFromAnEmptyHomeAndEndsOnTheCloseBox)
 {
     AppDriver app;
     EXPECT_THAT(app.menu_items(), ElementsAre("File", "Edit", "View", "Libraries", "Help"));
+    EXPECT_TRUE(folder_exists(settings_get(session_section, session_key::opendir)));
 
     app.menu("Help/About tessel2");
     EXPECT_TRUE(app.shows("2.60.23"));

@@ -23,7 +23,9 @@ protected:
 
     void press(QPointF position, Qt::MouseButton button)
     {
-        QMouseEvent event(QEvent::MouseButtonPress, position, position, button, button, {});
+        // As from the window system, where only the position in the window keeps its fraction.
+        QMouseEvent event(QEvent::MouseButtonPress, position.toPoint(), position, position, button, button,
+                          {});
         QApplication::sendEvent(&canvas, &event);
     }
 

@@ -97,6 +97,16 @@ TEST_F(CommandWait, InTheMarginTheBandAndTheCallbackRestButClicksCount)
     EXPECT_THAT(taken, ElementsAre(Command::click));
 }
 
+TEST_F(CommandWait, KeysStillReachTheCallbackWhenTheViewHasShrunkFromUnderThePointer)
+{
+    app.move_to_pixel({30, 5});
+    app.run([&] { app.front_window().resize(app.front_window().size() - QSize{0, 100}); });
+    app.menu("Amend/Move Point");
+    moves.clear();
+    app.key(Qt::Key_Escape);
+    EXPECT_THAT(moves, ElementsAre(Point{30, 0}));
+}
+
 TEST(MenuWait, DropsWhatWasQueuedBeforeItButNotWhatWasSentLater)
 {
     Command taken = Command::none;

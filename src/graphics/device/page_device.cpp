@@ -1,8 +1,7 @@
 #include "graphics/device/page_device.h"
 
+#include "database/config.h"
 #include "graphics/device/screen_device.h"
-#include "platform/settings.h"
-#include "platform/text.h"
 
 #include <QPainterPath>
 #include <QtMath>
@@ -35,7 +34,6 @@ namespace tessel::graf {
 
 namespace {
 
-constexpr const char* default_thin_line_width = "10";
 constexpr int page_reach = 32000;
 constexpr int text_height = 140;
 constexpr double full_turn = 360.0;
@@ -54,9 +52,8 @@ double qt_angle(QPointF direction)
 } // namespace
 
 PageDevice::PageDevice(QPainter& painter, const PrintSetup& setup)
-    : painter_(painter), setup_(setup),
-      thin_line_width_(leading_int(settings_get("Config", "thinline_printwidth", default_thin_line_width))),
-      reverse_arcs_(!setup.preview && settings_get("Config", "reverse_printed_arcs", "No") == "Yes")
+    : painter_(painter), setup_(setup), thin_line_width_(cfg_thinline_printwidth()),
+      reverse_arcs_(!setup.preview && cfg_reverse_printed_arcs())
 {
 }
 

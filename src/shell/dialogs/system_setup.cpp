@@ -28,9 +28,15 @@ constexpr PathSetting path_settings[] = {
 
 constexpr int widest_thin_line = 25;
 
-/// Binds fields straight to the profile, and remembers whether it kept them all.
-class ProfileBindings {
+/// Its fields are bound straight to the profile.
+class CSystemSetupDlg : public FormDialog {
 public:
+    CSystemSetupDlg();
+
+    /// False when the profile could not take a value.
+    bool all_kept() const { return all_kept_; }
+
+private:
     Binding<std::string> text(std::string_view key)
     {
         return {[key] { return settings_get(config_section, key); },
@@ -47,9 +53,6 @@ public:
         return {read, [this, key](int value) { write(key, std::to_string(value)); }};
     }
 
-    bool all_kept() const { return all_kept_; }
-
-private:
     void write(std::string_view key, std::string_view value)
     {
         all_kept_ &= settings_set(config_section, key, value);
@@ -58,31 +61,32 @@ private:
     bool all_kept_ = true;
 };
 
+CSystemSetupDlg::CSystemSetupDlg() : FormDialog("System Setup")
+{
+    for (const PathSetting& setting : path_settings)
+        form().path(setting.label, text(setting.key), setting.kind);
+
+    form()
+        .group("Installed optional products")
+        .check("Cooper && Chyan Technology Specctra Router",
+               option(config_key::cctrouter_installed, cfg_cctrouter_installed));
+
+    Form printing = form().across();
+    printing.group("Temporary Problem Workarounds")
+        .check("Reverse direction of printed arcs",
+               option(config_key::reverse_printed_arcs, cfg_reverse_printed_arcs));
+    Form thin_line = printing.group("Thin Line Printwidth").table({"", ""});
+    thin_line.integer("Thin Line Printwidth",
+                      number(config_key::thinline_printwidth, cfg_thinline_printwidth), 0, widest_thin_line);
+    thin_line.note("thou");
+}
+
 } // namespace
 
 void edit_system_setup()
 {
-    ProfileBindings profile;
-    FormDialog dialog{"System Setup"};
-    for (const PathSetting& setting : path_settings)
-        dialog.form().path(setting.label, profile.text(setting.key), setting.kind);
-
-    dialog.form()
-        .group("Installed optional products")
-        .check("Cooper && Chyan Technology Specctra Router",
-               profile.option(config_key::cctrouter_installed, cfg_cctrouter_installed));
-
-    Form printing = dialog.form().across();
-    printing.group("Temporary Problem Workarounds")
-        .check("Reverse direction of printed arcs",
-               profile.option(config_key::reverse_printed_arcs, cfg_reverse_printed_arcs));
-    Form thin_line = printing.group("Thin Line Printwidth").table({"", ""});
-    thin_line.integer("Thin Line Printwidth",
-                      profile.number(config_key::thinline_printwidth, cfg_thinline_printwidth), 0,
-                      widest_thin_line);
-    thin_line.note("thou");
-
-    if (dialog.run() && !profile.all_kept())
+    CSystemSetupDlg dialog;
+    if (dialog.run() && !dialog.all_kept())
         show_error("The settings could not be saved", "Tessel 2 Error");
 }
 

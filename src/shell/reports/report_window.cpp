@@ -4,11 +4,9 @@
 #include "shell/reports/text_printer.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QWindow>
 
 namespace tessel {
 namespace {
@@ -71,12 +69,6 @@ void ui_report_show(std::string_view title, std::string text)
     qAddPostRoutine(close_all_reports);
 
     auto* window = new CReportWnd(title, std::move(text));
-    // A modal dialog blocks every window but those that stand on it. As its child the report would die with
-    // it.
-    if (const QWidget* dialog = QApplication::activeModalWidget()) {
-        window->winId();
-        window->windowHandle()->setTransientParent(dialog->windowHandle());
-    }
     window->show();
 }
 

@@ -31,22 +31,20 @@ void add_circuit_commands(Table& table)
                   tool(symbol_align_y, "Align &Y", "Align the datum point of symbols about an Y-axis"),
                   item(symbol_find, "F&ind", "Find the requested part"),
               });
-    table.add(group_allocate, {
-                                  tool(symbol_set_value, "&Set Value",
-                                       "Assign the value from the toolbar to the selected part"),
-                              });
-    table.add(group_allocate, {
-                                  tool(allocate_by_key, "&Key Allocate Selected",
-                                       "Assign a specific part reference to a symbol"),
-                                  tool(allocate_selected, "Auto Allocate &Selected",
-                                       "Assign the next available part reference to a selected symbol"),
-                                  item(allocate_everything, "&Auto Allocate Everything",
-                                       "Assign part references to all unallocated symbols in the circuit"),
-                                  tool(deallocate_selected, "&Deallocate Selected",
-                                       "Remove the part reference from a selected symbol"),
-                                  item(deallocate_everything, "Deallocate &Everything",
-                                       "Remove the part references from all parts in the circuit"),
-                              });
+    table.add(
+        group_allocate,
+        {
+            tool(symbol_set_value, "&Set Value", "Assign the value from the toolbar to the selected part"),
+            tool(allocate_by_key, "&Key Allocate Selected", "Assign a specific part reference to a symbol"),
+            tool(allocate_selected, "Auto Allocate &Selected",
+                 "Assign the next available part reference to a selected symbol"),
+            item(allocate_everything, "&Auto Allocate Everything",
+                 "Assign part references to all unallocated symbols in the circuit"),
+            tool(deallocate_selected, "&Deallocate Selected",
+                 "Remove the part reference from a selected symbol"),
+            item(deallocate_everything, "Deallocate &Everything",
+                 "Remove the part references from all parts in the circuit"),
+        });
     table.add(group_wires, {
                                tool(wire_insert, "&Insert Connection", "Add a connection"),
                                tool(wire_add_point, "Add &Point", "Add a corner to a connection segment "),

@@ -15,6 +15,28 @@
 namespace tessel {
 namespace {
 
+/// Through the window system, which keeps clicks from a window that a dialog blocks.
+std::string double_click_first_word()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (const auto* text = window->findChild<QPlainTextEdit*>()) {
+            QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                               text->mapTo(window, QPoint{10, 10}));
+            return text->textCursor().selectedText().toStdString();
+        }
+    }
+    return {};
+}
+
+TEST(ReportWindow, WorksWhileALaterDialogIsOpen)
+{
+    AppDriver app;
+    app.run([] { ui_report_show("Findings", "Pin missing\n"); });
+    app.menu("File/System Setup");
+    EXPECT_EQ(double_click_first_word(), "Pin");
+    app.press("Cancel");
+}
+
 TEST(ReportWindow, WorksOverItsDialogAndOutlivesItButNotTheProgram)
 {
     AppDriver app;
@@ -24,21 +46,14 @@ TEST(ReportWindow, WorksOverItsDialogAndOutlivesItButNotTheProgram)
         dialog.run();
     });
     app.press("Start");
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        // Through the window system, which keeps clicks from a window that a dialog blocks.
-        if (const auto* text = window->findChild<QPlainTextEdit*>()) {
-            QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
-                               text->mapTo(window, QPoint{10, 10}));
-            EXPECT_EQ(text->textCursor().selectedText().toStdString(), "No");
-        }
-    }
+    EXPECT_EQ(double_click_first_word(), "No");
     app.press("Cancel");
     EXPECT_EQ(app.report("Findings"), "No errors\n");
     app.close_window();
     EXPECT_EQ(app.exit_code(), 0);
 }
 
-TEST(ReportWindow, PrintsToPdfOnAsManyPagesAsItTakes)
+TEST(ReportWindow, PrintsToAPdfOfItsOwnOnAsManyPagesAsItTakes)
 {
     AppDriver app;
     ui_printer().setOutputFileName(QString::fromStdString(app.home().path("report.pdf")));
@@ -47,6 +62,12 @@ TEST(ReportWindow, PrintsToPdfOnAsManyPagesAsItTakes)
     app.menu("File/Print");
     app.press("Print");
     EXPECT_THAT(app.home().read("report.pdf"), testing::HasSubstr("/Count 3"));
+
+    app.run([] { ui_report_show("Others", "text\n"); });
+    app.use_window("Others");
+    app.menu("File/Print");
+    app.press("Print");
+    EXPECT_THAT(app.home().read("Others.pdf"), testing::HasSubstr("/Count 1"));
 }
 
 TEST(TextPrinter, FailsWhenTheOutputCannotBeWritten)

@@ -53,7 +53,9 @@ void AppDriver::send_pointer(QEvent::Type type, Point pixel, Qt::MouseButton but
         if (pressed)
             view.setFocus();
         const QPointF at = view.widget_position(pixel);
-        QMouseEvent event{type, at, view.mapToGlobal(at), button, pressed ? button : Qt::NoButton, {}};
+        const QPointF in_window = view.mapTo(view.window(), at);
+        const Qt::MouseButton held = pressed ? button : Qt::NoButton;
+        QMouseEvent event{type, at, in_window, view.mapToGlobal(at), button, held, {}};
         QCoreApplication::sendEvent(&view, &event);
     });
 }

@@ -30,7 +30,7 @@ struct Popup {
     Point text_corner; ///< The top left of the first cell.
     int columns = 0;
     int rows = 0;
-    SavedArea covered;
+    SaveBuffer covered;
     std::vector<PickItem> items;
 };
 

@@ -21,32 +21,44 @@ std::vector<FormOption> layer_uses(const JobParameters& parameters)
     return uses;
 }
 
+class CPowerNamesDlg : public FormDialog {
+public:
+    explicit CPowerNamesDlg(JobParameters& parameters) : FormDialog("Power Signal Names")
+    {
+        int number = 0;
+        for (std::string& name : parameters.power_names)
+            form()
+                .text(std::to_string(++number), name, max_net_name_length, LetterCase::upper)
+                .adjust([](const std::string& typed) { return to_upper(trimmed(typed)); });
+    }
+};
+
+class CPlaneAssignmentsDlg : public FormDialog {
+public:
+    explicit CPlaneAssignmentsDlg(JobParameters& parameters) : FormDialog("Plane Assignments")
+    {
+        const std::vector<FormOption> uses = layer_uses(parameters);
+        Form table = form().table({"Layer", "Usage"});
+        for (int layer = 0; layer < layer_count; ++layer) {
+            table.note(std::to_string(layer));
+            if (layer <= bottom_layer)
+                table.note(layer == drilled_layer ? "Drilled Pads" : "Copper");
+            else
+                table.choice_of(strprintf("Layer %d", layer), parameters.planes[layer], uses);
+        }
+    }
+};
+
 } // namespace
 
 void tbl_edit_power_names(JobParameters& parameters)
 {
-    FormDialog dialog{"Power Signal Names"};
-    int number = 0;
-    for (std::string& name : parameters.power_names)
-        dialog.form()
-            .text(std::to_string(++number), name, max_net_name_length, LetterCase::upper)
-            .adjust([](const std::string& typed) { return to_upper(trimmed(typed)); });
-    dialog.run();
+    CPowerNamesDlg{parameters}.run();
 }
 
 void tbl_edit_plane_assignments(JobParameters& parameters)
 {
-    const std::vector<FormOption> uses = layer_uses(parameters);
-    FormDialog dialog{"Plane Assignments"};
-    Form table = dialog.form().table({"Layer", "Usage"});
-    for (int layer = 0; layer < layer_count; ++layer) {
-        table.note(std::to_string(layer));
-        if (layer <= bottom_layer)
-            table.note(layer == drilled_layer ? "Drilled Pads" : "Copper");
-        else
-            table.choice_of(strprintf("Layer %d", layer), parameters.planes[layer], uses);
-    }
-    dialog.run();
+    CPlaneAssignmentsDlg{parameters}.run();
 }
 
 } // namespace tessel
