@@ -14,6 +14,7 @@
 #include "lists/renumber/ui/renumber_module.h"
 #include "outputs/drill/ui/drill_module.h"
 #include "outputs/futurenet/ui/futurenet_module.h"
+#include "outputs/penplot/ui/penplot_module.h"
 #include "outputs/photoplot/ui/photoplot_module.h"
 #include "outputs/spice/ui/spice_module.h"
 #include "routing/grid_router/ui/autorouter_module.h"
@@ -47,6 +48,7 @@ ModuleTable app_modules()
         {"driltape", drill_module},
         {"futurein", futurein},
         {"phoplot", photoplot_module},
+        {"penplot", penplot_module},
         {"circomp", circomp_module},
         {"tsspice", spice_module},
     };

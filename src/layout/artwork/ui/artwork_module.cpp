@@ -5,8 +5,10 @@
 #include "editing/ui/artwork_display.h"
 #include "editing/ui/colour_dialogs.h"
 #include "editing/ui/negative_coordinates.h"
+#include "editing/ui/printing/editor_printing.h"
 #include "layout/artwork/ui/edit_bars.h"
 #include "layout/artwork/ui/groups.h"
+#include "shell/command_hooks.h"
 #include "shell/menus.h"
 #include "shell/mode_word.h"
 #include "shell/module_runtime.h"
@@ -71,6 +73,9 @@ void edit_artwork()
     ArtEditor editor;
     const bool clamped = geo_clamp_negative(layer_blocks(art_first_layer_block));
     const ScopedSaveHooks save_hooks{[&] { art_save_to_job(editor.board); }, [] { ui_show_prompt({}); }};
+
+    CommandHooks hooks;
+    hooks.on(Command::print, print_artwork);
 
     const EditorScope scope{editor_setup(editor)};
     view_restore_display_flags();

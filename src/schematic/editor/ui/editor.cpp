@@ -4,11 +4,13 @@
 #include "database/job.h"
 #include "editing/ui/grid_display.h"
 #include "editing/ui/item_drawing.h"
+#include "editing/ui/printing/editor_printing.h"
 #include "editing/ui/region_modes.h"
 #include "editing/ui/view.h"
 #include "graphics/screen.h"
 #include "platform/scope_exit.h"
 #include "schematic/common/sheet.h"
+#include "schematic/editor/ui/settings_dialogs.h"
 #include "shell/module_screen.h"
 
 namespace tessel::circuit_editor {
@@ -23,6 +25,7 @@ Editor::Editor(Schematic opened, std::string master_folder)
 {
     view_set_sizes(sizes_);
     hooks_.check_when(Command::tray_on_off, [this] { return tray.is_shown(); });
+    hooks_.on(Command::print, [this] { print_circuit(schematic.page, cir_edit_print_features); });
 }
 
 void Editor::restore_view()
