@@ -65,7 +65,10 @@ bool WatchedRun::start()
 
 void WatchedRun::route_and_offer_results()
 {
-    run_.route([this](RouterStep step) { step_ = step; });
+    run_.route([this](RouterStep step) {
+ step_ = step;
+ pump_pending();
+ });
     // Ripping up has left holes in whatever lay near.
     redraw();
     graf_bell();

@@ -1,0 +1,91 @@
+// The rules that shape a path: ties, the grid, marks, smoothing and costs.
+#include "routing/ripup/engine/search/open_list.h"
+#include "routing/ripup/engine/search/path_emission.h"
+#include "routing/ripup/engine/search/window_marks.h"
+#include "routing/ripup/engine/steps/optimise.h"
+#include "routing/ripup/engine/steps/pass_loop.h"
+
+#include <gmock/gmock.h>
+
+namespace tessel::ripup {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(RipupOpenList, GivesTheCheapestFirstAndTheLatestAmongEquals)
+{
+    OpenList list;
+    list.ol_init(5);
+    for (int record = 0; const int cost : {300, 200, 200, -50, 900})
+        list.ol_push(cost, record++);
+    list.ol_update(200, 4);
+    std::vector<int> order;
+    while (!list.empty())
+        order.push_back(list.ol_pop());
+    EXPECT_THAT(order, ElementsAre(3, 4, 2, 1, 0));
+}
+
+TEST(RipupGrid, FollowsMostPinsAlsoBelowZeroAndBendsOntoTheOthers)
+{
+    const std::vector<SrPartpin> pins{{{-75, 10}}, {{125, -40}}, {{100, 100}}};
+    const RoutingGrid grid = grid_alignment(pins, 50);
+    EXPECT_EQ(grid.offset, (Point{25, 10}));
+    EXPECT_EQ(grid.grid_end_cell({50, -16}), (Point{0, -1}));
+
+    const EndAdjustment ends{{50, {}}, {1020, 1000}, {3000, 1990}};
+    EXPECT_EQ(ends.grid_end_adjust({950, 1400}), (Point{970, 1400}));
+    EXPECT_EQ(ends.grid_end_adjust({950, 1450}), (Point{950, 1450}));
+    EXPECT_EQ(ends.grid_end_adjust({2600, 2050}), (Point{2600, 2040}));
+}
+
+TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
+{
+    SrBoard board{{.count = 2}, {}};
+    board.sr_add_net(1, {});
+    board.sr_route_new(0, {}, {{{1, 10, {{100, 100}, {300, 100}, {500, 300}}}}, {}});
+    CellMap map;
+    map.cr_alloc_map({50, {}}, {{0, 0}, {1000, 1000}}, 2);
+    const PassCosts costs{{.gravity_distance = 2, .gravity_strength = 5}, CostLimit::none};
+    PinRows rows;
+    cr_mark_window(map, board, {map, rows, costs, {.at = {0, 0}}, {.at = {1000, 1000}}}, costs, {.pins = {0}});
+
+    const auto cell = [&](int x, int y, int layer = 1) { return map[{{x, y}, layer}]; };
+    EXPECT_THAT((std::array{cell(3, 2).gravity(), cell(1, 3).gravity(), cell(0, 4).gravity(), cell(0, 2).gravity(),
+                            cell(7, 5).gravity(), cell(3, 2, 0).gravity()}),
+                ElementsAre(3, 2, 1, 0, 2, 0));
+    EXPECT_EQ(cell(2, 2).closed_edges(), set_of(south_east, north_east));
+    EXPECT_EQ(cell(8, 4).closed_edges(), set_of(south, east, north, west));
+    EXPECT_EQ(cell(10, 6).closed_edges(), set_of(south, west, south_east, north_west));
+}
+
+TEST(RipupSmoothing, MakesCornersSquareOrFortyFiveDegrees)
+{
+    const struct {
+        Point corner, after, smoothed;
+    } cases[] = {
+        {{50, 0}, {100, 10}, {10, 10}},   {{50, 10}, {50, 60}, {50, 0}},   {{50, 0}, {100, 40}, {60, 0}},
+        {{10, 50}, {60, 50}, {0, 50}},    {{0, -50}, {10, -100}, {10, -10}}, {{0, 50}, {-40, 100}, {0, 60}},
+        {{-50, 40}, {-100, 40}, {-40, 40}}, {{40, 50}, {40, 100}, {40, 40}}, {{50, 50}, {10, 100}, {10, 10}},
+        {{50, 40}, {100, 90}, {40, 40}},  {{50, 0}, {100, 50}, {50, 0}},
+    };
+    for (const auto& [corner, after, smoothed] : cases)
+        EXPECT_EQ(smoothed_corner({0, 0}, corner, after), smoothed) << corner.x << ' ' << corner.y;
+}
+
+TEST(RipupCosts, ARouteIsChargedForViasTurnsWrongWaysDiagonalsNeckingAndDetours)
+{
+    const RouterPassSettings pass{.direction_change_cost = 100, .away_cost = 1000, .wrong_way_cost = 10'000,
+                                  .diagonal_cost = 100'000, .via_cost = 1'000'000, .pitch = 50};
+    const Copper route{{{0, 12, {{0, 0}, {0, -100}, {200, -100}}}, {1, 8, {{200, -100}, {300, 0}}}}, {{}}};
+    EXPECT_EQ(route_cost(route, pass), 1'222'100 + 2 + 4 + 2 * 6);
+}
+
+TEST(RipupCosts, APassBearsMoreFailuresTheMoreItHasRouted)
+{
+    EXPECT_FALSE(should_stop_early(0, 4, 40));
+    EXPECT_TRUE(should_stop_early(5, 5, 40));
+    EXPECT_FALSE(should_stop_early(10, 5, 40));
+}
+
+} // namespace
+} // namespace tessel::ripup

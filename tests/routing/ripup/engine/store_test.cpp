@@ -1,0 +1,118 @@
+// The engine's data base: clearance questions, loaded copper, undo and the spanning tree.
+#include "geometry/clearance.h"
+#include "routing/ripup/engine/store/connections.h"
+#include "routing/ripup/engine/store/connectivity.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace tessel::ripup {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Two layers, with one net of all the pins.
+SrBoard board_with(std::vector<std::pair<Point, int>> pins)
+{
+    SrBoard board{{.count = 2}, {}};
+    std::vector<int> partpins;
+    for (const auto& [at, layer] : pins) {
+        partpins.push_back(board.sr_new_pinstack());
+        board.sr_set_pinstack_shape(partpins.back(), layer, Box{}.grown(20));
+        board.sr_add_partpin(partpins.back(), 1, at);
+    }
+    board.sr_add_net(1, partpins);
+    return board;
+}
+
+TEST(RipupMapper, NeverMissesWhatExactGeometryFindsWithOrWithoutItsCache)
+{
+    constexpr int clearance = 10;
+    std::mt19937 random{1};
+    const auto any = [&](int32_t low, int32_t high) { return low + static_cast<int32_t>(random() % (high - low + 1)); };
+    const auto any_segment = [&] {
+        const Point from{any(-1000, 1000), any(-1000, 1000)};
+        const int32_t length = any(1, 80);
+        const Point along = any(0, 3) == 0 ? Point{any(-80, 80), any(-80, 80)} : Point{any(-1, 1) * length, any(-1, 1) * length};
+        return CopperPrimitive{.shape = CopperShape::segment, .a = from, .b = from + along, .width = 2 * any(2, 15)};
+    };
+
+    Mapper mapper;
+    mapper.mapper_set_clearance(clearance);
+    std::vector<CopperPrimitive> laid(150);
+    for (CopperPrimitive& copper : laid) {
+        copper = any_segment();
+        if (copper.a == copper.b)
+            mapper.mapper_add_round(every_layer, {}, copper.a, copper.width / 2);
+        else
+            mapper.mapper_add_line(0, {}, copper.a, copper.b, copper.width);
+    }
+    Mapper cached = mapper;
+    cached.mapper_cache_window(Box{}.grown(800));
+
+    int clear = 0;
+    for (int query = 0; query < 2000; ++query) {
+        const CopperPrimitive probe = any_segment();
+        const bool hit = mapper.mapper_find_line(0, probe.a, probe.b, probe.width, {});
+        ASSERT_EQ(cached.mapper_find_line(0, probe.a, probe.b, probe.width, {}), hit);
+        ASSERT_TRUE(hit || std::ranges::none_of(laid, [&](const CopperPrimitive& copper) {
+                        return geo_clearance(probe, copper, clearance - 2).has_value();
+                    }));
+        clear += !hit;
+    }
+    EXPECT_GT(clear, 1000);
+}
+
+TEST(RipupBoard, ARouteThatIsPutBackBlocksAgainUnderItsNewSlot)
+{
+    SrBoard board = board_with({{{0, 0}, every_layer}, {{500, 0}, every_layer}});
+    const auto blockers = [&] {
+        std::vector<int> slots;
+        board.mapper.mapper_find_round({250, 0}, 10, [&](const MapperObject& object) {
+            slots.push_back(object.owner.index);
+            return false;
+        });
+        return slots;
+    };
+    SrRoute route = board.sr_delete_route(board.sr_route_new(0, {0, 1}, {{{0, 10, {{0, 0}, {500, 0}}}}, {}}));
+    EXPECT_THAT(blockers(), IsEmpty());
+    EXPECT_THAT(net_spanning_tree(board, 0), SizeIs(1));
+
+    EXPECT_EQ(board.sr_route_new(0, {0}, {}), 0);
+    EXPECT_EQ(board.put_back(std::move(route)), 1);
+    EXPECT_THAT(blockers(), ElementsAre(1));
+    EXPECT_THAT(net_spanning_tree(board, 0), IsEmpty());
+}
+
+TEST(RipupConnectivity, CopperJoinsPinsOnlyWithinFourThouAndOnTheirLayer)
+{
+    const auto connections_made = [](Copper copper) {
+        SrBoard board = board_with({{{0, 0}, 0}, {{500, 0}, every_layer}});
+        sr_rebuild_connectivity(board, std::move(copper));
+        return board.sr_routed_count();
+    };
+    EXPECT_EQ(connections_made({{{0, 10, {{4, -4}, {500, 0}}}}}), 1);
+    EXPECT_EQ(connections_made({{{0, 10, {{5, 0}, {500, 0}}}}}), 0);
+    EXPECT_EQ(connections_made({{{1, 10, {{0, 0}, {500, 0}}}}}), 0);
+
+    Copper over_two_layers{{{0, 10, {{0, 0}, {200, 0}}}, {1, 10, {{500, 0}, {400, 0}}}, {1, 10, {{200, 0}, {400, 0}}}}};
+    EXPECT_EQ(connections_made(over_two_layers), 0);
+    over_two_layers.vias.push_back({{200, 0}, 20});
+    EXPECT_EQ(connections_made(over_two_layers), 1);
+}
+
+TEST(RipupSpanningTree, JoinsWholeGroupsAndAvoidsGoingFromTopToBottom)
+{
+    SrBoard board = board_with({{{0, 0}, 0}, {{100, 0}, 1}, {{900, 0}, every_layer}, {{2000, 0}, 0}, {{2100, 0}, 0}});
+    board.sr_route_new(0, {2, 3}, {});
+    std::vector<std::pair<int, int>> pairs;
+    for (const PinPair& pair : net_spanning_tree(board, 0))
+        pairs.emplace_back(pair.a, pair.b);
+    EXPECT_THAT(pairs, ElementsAre(std::pair{2, 0}, std::pair{4, 3}, std::pair{1, 2}));
+}
+
+} // namespace
+} // namespace tessel::ripup

@@ -1,0 +1,135 @@
+// The rip-up router's module and its dialogs.
+#include "routing/ripup/router_fixture.h"
+#include "shell/command_routing.h"
+#include "shell/master_parameters.h"
+#include "support/ui/app_driver.h"
+
+namespace tessel::ripup {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+struct RipupModule : testing::Test {
+    void open(const BoardBuilder& board)
+    {
+        app.menu("File/New Job");
+        board.open();
+        app.menu("Artwork/Rip/Retry Autorouter");
+    }
+
+    AppDriver app;
+    RouterParameters& router = job_parameters().router;
+};
+
+TEST_F(RipupModule, ResultsReachTheJobOnlyWhenTheyAreSaved)
+{
+    open(two_pins({1000, 1000}, {2000, 1000}).pads().connections());
+    const Design before = job();
+    const QImage unrouted = app.picture();
+    app.press("Start Routing");
+    EXPECT_EQ(app.dialog(), "Router Stopped");
+    app.press("Reject Routing Results");
+    EXPECT_TRUE(before == job());
+    EXPECT_EQ(app.picture(), unrouted);
+
+    app.menu("Autoroute/Start Routing");
+    app.press("Save Routing Results");
+    EXPECT_THAT(job().routes, IsEmpty());
+    EXPECT_THAT(tracks_of(job()), Not(IsEmpty()));
+    EXPECT_NE(app.picture(), unrouted);
+    EXPECT_TRUE(job_is_modified());
+    app.close_window();
+    EXPECT_EQ(app.module(), "util2");
+}
+
+TEST_F(RipupModule, ARunThatIsStoppedKeepsWhatIsMissingInTheRouteList)
+{
+    open(tangled_chips(1));
+    EXPECT_FALSE(app.is_enabled("Stop Routing"));
+    app.interrupt_when([&] { return mod_router_busy(); });
+    app.press("Start Routing");
+    EXPECT_FALSE(app.is_enabled("Setup Router"));
+    EXPECT_FALSE(app.menu_enabled("Autoroute/Start Routing"));
+
+    app.press("Stop Routing");
+    EXPECT_EQ(app.dialog(), "Router Interrupted");
+    app.key(Qt::Key_Escape);
+    app.press("Save Routing Results");
+    EXPECT_THAT(job().routes, Not(IsEmpty()));
+    EXPECT_TRUE(app.is_enabled("Start Routing"));
+}
+
+TEST_F(RipupModule, ABoardThatCannotBeLoadedIsLeftAlone)
+{
+    open(two_pins({1000, 1000}, {2000, 1000}).net("twice", {"J1.1", "J2.1"}).connections());
+    const Design before = job();
+    app.press("Start Routing");
+    EXPECT_THAT(app.answer(), HasSubstr("Cannot load data!"));
+    EXPECT_EQ(app.dialog(), "");
+    EXPECT_TRUE(before == job());
+}
+
+TEST_F(RipupModule, AStepDialogEditsEachPassAndStoresWhateverTheSetupDialogDoes)
+{
+    open(empty_board());
+    app.press("Setup Router");
+    app.check("1 Power Pattern", false);
+    app.press("Set up Signal Cost");
+    app.fill("Via hole", "77");
+    app.fill("Start Pass", "7");
+    app.focus("Show pass");
+    app.key(Qt::Key_End);
+    EXPECT_EQ(app.value("Pass number"), ">=6");
+    EXPECT_EQ(app.value("Maximum route cost"), "200");
+    app.fill("Routing pitch", "0.0125");
+    app.press("OK");
+    app.answer();
+    app.fill("Start Pass", "6");
+    app.press("OK");
+    app.key(Qt::Key_Escape);
+
+    RouterParameters expected;
+    expected.passes(RouterStep::signal_cost)[0].via_cost = 77;
+    expected.passes(RouterStep::signal_cost)[5].pitch = 12;
+    expected.step(RouterStep::signal_cost).start_pass = 6;
+    EXPECT_TRUE(router == expected);
+
+    app.press("Setup Router");
+    app.fill("Minimum Clearance", "0.02");
+    app.press("Restore System Defaults");
+    app.answer("Yes");
+    app.press("Close");
+    EXPECT_TRUE(router == RouterParameters{});
+}
+
+TEST_F(RipupModule, LayerSettingsBelongToTheSignalLayersInOrder)
+{
+    BoardBuilder board = empty_board();
+    std::ranges::fill(std::span{board.parameters().planes}.subspan(first_inner_layer), plane_silk_screen);
+    board.power_net("GND", {}, 3).parameters().planes[7] = plane_signal_copper;
+    board.parameters().router.layers[3].enabled = true;
+    open(board);
+
+    app.press("Setup Layers");
+    EXPECT_TRUE(app.shows("GND power plane"));
+    EXPECT_FALSE(app.is_enabled("Enable 3"));
+    app.check("Enable 7");
+    app.choose("Direction 7", "Any");
+    app.press("OK");
+    EXPECT_TRUE((router.layers[2] == RoutingLayerSettings{RoutingDirection::any, true}));
+    EXPECT_FALSE(router.layers[3].enabled);
+}
+
+TEST_F(RipupModule, TheSystemDefaultsAreKeptInTheMasterParameters)
+{
+    app.menu("Edit/System Defaults/Rip / Retry Autorouter costs");
+    EXPECT_EQ(app.dialog(), "Default Rip-Retry Router Setup");
+    app.fill("number 6 maximum", "4");
+    app.press("Close");
+    EXPECT_EQ(load_master_parameters()->router.loop_count, 4);
+}
+
+} // namespace
+} // namespace tessel::ripup
