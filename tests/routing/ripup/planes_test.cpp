@@ -42,7 +42,8 @@ TEST(RipupPlanes, EveryHoleIsMarkedOnEveryPlane)
     board.power_net("GND", {"J3.1"}, 3);
     board.parameters().planes[4] = board.parameters().planes[3];
     board.parameters().planes[5] = first_power_name_index + 5;
-    board.item(drilled_layer, fixed(make_via({2000, 1500}, 2))).item(drilled_layer, fixed(make_via({2200, 1500}, 1)));
+    board.item(drilled_layer, fixed(make_via({2000, 1500}, 2)))
+        .item(drilled_layer, fixed(make_via({2200, 1500}, 1)));
     board.item(3, make_pad(ItemKind::antipad, 0, {700, 700}, 2));
 
     const Design design = routed(board.design());

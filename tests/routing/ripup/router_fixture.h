@@ -79,11 +79,14 @@ inline std::string faults_of(const Design& design)
     constexpr int rounding = 2;
     job_adopt(design);
     CheckProgress unseen;
-    if (const Result<> traced = chk_clearance_check(design.parameters.router.min_clearance - rounding, {}, unseen); !traced)
+    if (const Result<> traced =
+            chk_clearance_check(design.parameters.router.min_clearance - rounding, {}, unseen);
+        !traced)
         return traced.reason();
     const std::string report = *chk_connectivity_check(unseen);
     if (!job().flags.empty())
-        return strprintf("flag at %d, %d\n%s", job().flags[0].position.x, job().flags[0].position.y, report.c_str());
+        return strprintf("flag at %d, %d\n%s", job().flags[0].position.x, job().flags[0].position.y,
+                         report.c_str());
     return design.routes.empty() ? report : "";
 }
 
@@ -91,7 +94,8 @@ inline ItemList tracks_of(const Design& design)
 {
     ItemList tracks;
     for (const ItemList& layer : design.layers)
-        std::ranges::copy_if(layer, std::back_inserter(tracks), [](const Item& item) { return item.kind == ItemKind::track; });
+        std::ranges::copy_if(layer, std::back_inserter(tracks),
+                             [](const Item& item) { return item.kind == ItemKind::track; });
     return tracks;
 }
 

@@ -50,7 +50,10 @@ TEST(RipupRun, RefusesWhatItCannotRouteSafely)
         {[](Design& d) { d.parameters.router.signal_memory.pitch = 0; }, "Step 4"},
         {[](Design& d) { d.parameters.sizes[1].round_pad = -5; }, "size"},
         {[](Design& d) { d.parts[0].position.x = 5'000'000; }, "too far"},
-        {[](Design& d) { d.nets.push_back({0, 2, d.nets[0].pins}); }, "Error code -8\n'Bad net partpin'\nCannot load data!"},
+        {[](Design& d) {
+             d.nets.push_back({0, 2, d.nets[0].pins});
+         },
+         "Error code -8\n'Bad net partpin'\nCannot load data!"},
     };
     for (const auto& [spoil, message] : cases) {
         Design design = two_pins({1000, 1000}, {1500, 1200}).design();
@@ -79,7 +82,8 @@ TEST(RipupRun, RoutingTwiceOverCopperThatIsNotItsOwnLosesDoublesAndCrossesNothin
     };
     for (const Item& item : kept)
         board.item(top_layer, item).item(bottom_layer, item.net_code == 2 ? hidden : item).item(5, item);
-    board.item(drilled_layer, fixed(make_via({2300, 700}, 7))).track(top_layer, {{1500, 700}, {1800, 700}}, 1);
+    board.item(drilled_layer, fixed(make_via({2300, 700}, 7)))
+        .track(top_layer, {{1500, 700}, {1800, 700}}, 1);
 
     Design design = board.design();
     for (int run = 0; run < 2; ++run) {
@@ -88,7 +92,8 @@ TEST(RipupRun, RoutingTwiceOverCopperThatIsNotItsOwnLosesDoublesAndCrossesNothin
             EXPECT_THAT(design.layers[top_layer], Contains(item).Times(1));
         EXPECT_EQ(design.layers[5], kept);
         EXPECT_THAT(design.layers[drilled_layer], Contains(fixed(make_via({2300, 700}, 7))).Times(1));
-        EXPECT_THAT(tracks_of(design), Not(Contains(testing::Field(&Item::points, Contains(Point{1800, 700})))));
+        EXPECT_THAT(tracks_of(design),
+                    Not(Contains(testing::Field(&Item::points, Contains(Point{1800, 700})))));
         EXPECT_THAT(design.routes, IsEmpty());
         EXPECT_EQ(faults_of(design), "");
     }
@@ -107,14 +112,19 @@ TEST(RipupRun, CopperOnALayerThatIsNotRoutedKeepsViasAwayButNotTracks)
 
 TEST(RipupRun, PinsThatDoNotExistAreSkippedAndTheRestListedWhenNoStepRuns)
 {
-    BoardBuilder board = empty_board().outline({"GAPPY", {{unused_pad_layer}, {top_layer, {ItemKind::square_pad, 3}, {100, 0}}}});
-    board.part("Q1", "MISSING", {700, 700}).part("Q2", "GAPPY", {1000, 1000}).part("R1", "AXIAL", {1500, 1500});
+    BoardBuilder board = empty_board().outline(
+        {"GAPPY", {{unused_pad_layer}, {top_layer, {ItemKind::square_pad, 3}, {100, 0}}}});
+    board.part("Q1", "MISSING", {700, 700})
+        .part("Q2", "GAPPY", {1000, 1000})
+        .part("R1", "AXIAL", {1500, 1500});
     board.net("", {"Q1.1", "Q2.1", "Q2.2", "Q2.3", "R1.2"});
     enable_only(board.parameters().router, {});
     EXPECT_THAT(routed(board.design()).routes,
                 ElementsAre(RouteEntry{{{1900, 1500}, drilled_layer, {ItemKind::round_pad, 1}},
                                        {{1100, 1000}, top_layer, {ItemKind::square_pad, 3}},
-                                       board.parameters().signal_size_index, false, 1}));
+                                       board.parameters().signal_size_index,
+                                       false,
+                                       1}));
 }
 
 TEST(RipupRun, TheRipStepIsRepeatedAndTheInterimOptimiseRunOnlyWhileConnectionsAreMissing)
@@ -128,8 +138,9 @@ TEST(RipupRun, TheRipStepIsRepeatedAndTheInterimOptimiseRunOnlyWhileConnectionsA
     };
     BoardBuilder board = two_pins({1000, 1000}, {1500, 1000});
     EXPECT_THAT(steps_run(board), ElementsAre(signal_rip_retry, final_optimise));
-    EXPECT_THAT(steps_run(board.keepout({900, 900}, {1100, 1100})),
-                ElementsAre(signal_rip_retry, interim_optimise, signal_rip_retry, interim_optimise, final_optimise));
+    EXPECT_THAT(
+        steps_run(board.keepout({900, 900}, {1100, 1100})),
+        ElementsAre(signal_rip_retry, interim_optimise, signal_rip_retry, interim_optimise, final_optimise));
 }
 
 TEST(RipupRun, PassesBeginAtTheStartPassAndTheLastRecordServesTheRest)
@@ -137,7 +148,8 @@ TEST(RipupRun, PassesBeginAtTheStartPassAndTheLastRecordServesTheRest)
     RouterParameters router;
     router.step(power_cost).start_pass = 2;
     const SrPasses passes = passes_of_step(router, power_cost);
-    EXPECT_THAT((std::array{passes[0].max_route_cost, passes[1].max_route_cost, passes[2].max_route_cost}), ElementsAre(100, 200, 200));
+    EXPECT_THAT((std::array{passes[0].max_route_cost, passes[1].max_route_cost, passes[2].max_route_cost}),
+                ElementsAre(100, 200, 200));
 }
 
 TEST(RipupRun, SkippingEndsOnePassAndStoppingAtAnyMomentLeavesASoundBoard)
@@ -145,14 +157,18 @@ TEST(RipupRun, SkippingEndsOnePassAndStoppingAtAnyMomentLeavesASoundBoard)
     BoardBuilder board = two_pins({1000, 1000}, {1500, 1200});
     enable_only(board.parameters().router, {signal_cost});
     LoadedRun skipped{board};
-    skipped.host.poll = [&] { return skipped.host.last.pass < 3 ? Interruption::skip_step : Interruption::none; };
+    skipped.host.poll = [&] {
+        return skipped.host.last.pass < 3 ? Interruption::skip_step : Interruption::none;
+    };
     EXPECT_EQ(skipped.run.route(), SrStatus::ok);
     EXPECT_EQ(skipped.host.last.pass, 3);
     EXPECT_EQ(skipped.host.last.routed, 1);
 
     for (const int polls : {3, 20, 45, 70}) {
         ScriptedHost host;
-        host.poll = [left = polls]() mutable { return --left < 0 ? Interruption::stop_routing : Interruption::none; };
+        host.poll = [left = polls]() mutable {
+            return --left < 0 ? Interruption::stop_routing : Interruption::none;
+        };
         EXPECT_EQ(faults_of(routed(tangled_chips(1).design(), std::move(host))), "") << polls;
     }
 }
@@ -198,7 +214,8 @@ TEST(RipupRun, AMapTooLargeForMemoryEndsTheRunWithItsRoutesRecorded)
     LoadedRun loaded{board};
     testing::internal::CaptureStderr();
     EXPECT_EQ(loaded.run.route(), SrStatus::no_memory);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("Autorouter out of memory at checkpoint 63\n"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("Autorouter out of memory at checkpoint 63\n"));
     EXPECT_THAT(loaded.host.errors, Contains(HasSubstr("No memory")));
     EXPECT_THAT(loaded.run.results()->unrouted, SizeIs(1));
 }

@@ -50,10 +50,12 @@ BoardBuilder crossing_nets(const Item& laid)
 
 TEST(RipupSteps, FixedRoutesAreRippedUpOnlyOnRequestAndAreaCopperNever)
 {
-    const Item track = make_track(BoardBuilder{}.parameters().signal_size_index, {{550, 1200}, {2450, 1200}}, 1);
+    const Item track =
+        make_track(BoardBuilder{}.parameters().signal_size_index, {{550, 1200}, {2450, 1200}}, 1);
     const auto survives = [](const Item& laid, bool rip_fixed) {
         BoardBuilder board = crossing_nets(laid);
-        for_all_passes(board.parameters().router, [&](RouterPassSettings& pass) { pass.rip_fixed_routes = rip_fixed; });
+        for_all_passes(board.parameters().router,
+                       [&](RouterPassSettings& pass) { pass.rip_fixed_routes = rip_fixed; });
         const Design design = routed(board.design());
         EXPECT_THAT(design.routes, SizeIs(1));
         EXPECT_EQ(faults_of(design), "");
@@ -85,9 +87,10 @@ TEST(RipupSteps, PowerPatternRunsFixedBusesBetweenThePinRows)
     board.power_net("GND", {"IC1.1", "IC2.1"}).power_net("VCC", {"IC1.2", "IC2.2"});
     enable_only(board.parameters().router, {power_pattern});
     const int wide = board.parameters().power_size_index;
-    EXPECT_THAT(routed(board.design()).layers[bottom_layer],
-                ElementsAre(fixed(make_track(wide, {{1300, 1000}, {1300, 1075}, {2000, 1075}, {2000, 1000}}, 1)),
-                            fixed(make_track(wide, {{900, 1300}, {900, 1225}, {1600, 1225}, {1600, 1300}}, 2))));
+    EXPECT_THAT(
+        routed(board.design()).layers[bottom_layer],
+        ElementsAre(fixed(make_track(wide, {{1300, 1000}, {1300, 1075}, {2000, 1075}, {2000, 1000}}, 1)),
+                    fixed(make_track(wide, {{900, 1300}, {900, 1225}, {1600, 1225}, {1600, 1300}}, 2))));
 }
 
 TEST(RipupSteps, TheTracksOfAMemoryBusJogAtOnePlace)
@@ -101,8 +104,10 @@ TEST(RipupSteps, TheTracksOfAMemoryBusJogAtOnePlace)
     const Design design = routed(board.design());
     const ItemList& tracks = design.layers[bottom_layer];
     ASSERT_THAT(tracks, SizeIs(2));
-    EXPECT_THAT(tracks[0].points, ElementsAre(Point{2000, 1050}, Point{1500, 1050}, Point{1450, 1000}, Point{1000, 1000}));
-    EXPECT_THAT(tracks[1].points, ElementsAre(Point{1800, 1150}, Point{1500, 1150}, Point{1450, 1100}, Point{700, 1100}));
+    EXPECT_THAT(tracks[0].points,
+                ElementsAre(Point{2000, 1050}, Point{1500, 1050}, Point{1450, 1000}, Point{1000, 1000}));
+    EXPECT_THAT(tracks[1].points,
+                ElementsAre(Point{1800, 1150}, Point{1500, 1150}, Point{1450, 1100}, Point{700, 1100}));
     EXPECT_THAT(design.routes, ElementsAre(Field(&RouteEntry::net_code, 3)));
 }
 
@@ -128,7 +133,8 @@ TEST(RipupSteps, ATrackNecksDownOnlyWhereItMust)
     board.part("J1", "PIN", {1000, 1000}).part("J2", "PIN", {2000, 1100}).net("", {"J1.1", "J2.1"});
     EXPECT_THAT(routed(board.design()).routes, SizeIs(1));
 
-    for_all_passes(board.parameters().router, [](RouterPassSettings& pass) { pass.neck_and_bend = pass.allow_necking; });
+    for_all_passes(board.parameters().router,
+                   [](RouterPassSettings& pass) { pass.neck_and_bend = pass.allow_necking; });
     const Design design = routed(board.design());
     std::vector<int32_t> widths;
     for (const Item& track : tracks_of(design))
@@ -146,7 +152,8 @@ TEST(RipupSteps, BendingTakesTwoTracksThroughOneGapInAPinRow)
     for_all_passes(board.parameters().router, [](RouterPassSettings& pass) { pass.pitch = 25; });
     EXPECT_THAT(routed(board.design()).routes, SizeIs(1));
 
-    for_all_passes(board.parameters().router, [](RouterPassSettings& pass) { pass.neck_and_bend = pass.allow_bending; });
+    for_all_passes(board.parameters().router,
+                   [](RouterPassSettings& pass) { pass.neck_and_bend = pass.allow_bending; });
     const Design design = routed(board.design());
     EXPECT_THAT(design.routes, IsEmpty());
     EXPECT_EQ(faults_of(design), "");
@@ -179,7 +186,8 @@ TEST(RipupSteps, ScatteredOffGridBoardsStayCleanWithEveryOptionOn)
         const auto jitter = [&] { return static_cast<int32_t>(random() % 40); };
         BoardBuilder board = empty_board({1850, 1300});
         for (int i = 0; i < 9; ++i)
-            board.part(strprintf("C%d", i + 1), "SMD2", {750 + i % 3 * 350 + jitter() - (i % 2 ? 0 : 100), 650 + i / 3 * 200 + jitter()},
+            board.part(strprintf("C%d", i + 1), "SMD2",
+                       {750 + i % 3 * 350 + jitter() - (i % 2 ? 0 : 100), 650 + i / 3 * 200 + jitter()},
                        i % 4 == 3 ? 6 : 0);
         for (int i = 0; i < 9; ++i)
             board.net("", {strprintf("C%d.1", i + 1), strprintf("C%d.2", (i * 4 + 2) % 9 + 1)});

@@ -66,10 +66,11 @@ bool WatchedRun::start()
 void WatchedRun::route_and_offer_results()
 {
     run_.route([this](RouterStep step) {
- step_ = step;
- pump_pending();
- });
-    // Ripping up has left holes in whatever lay near.
+        step_ = step;
+        // Erasing leaves holes in whatever lies near.
+        redraw();
+        pump_pending();
+    });
     redraw();
     graf_bell();
     if (!ask_to_save_results())

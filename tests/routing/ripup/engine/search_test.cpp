@@ -47,11 +47,12 @@ TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
     map.cr_alloc_map({50, {}}, {{0, 0}, {1000, 1000}}, 2);
     const PassCosts costs{{.gravity_distance = 2, .gravity_strength = 5}, CostLimit::none};
     PinRows rows;
-    cr_mark_window(map, board, {map, rows, costs, {.at = {0, 0}}, {.at = {1000, 1000}}}, costs, {.pins = {0}});
+    cr_mark_window(map, board, {map, rows, costs, {.at = {0, 0}}, {.at = {1000, 1000}}}, costs,
+                   {.pins = {0}});
 
     const auto cell = [&](int x, int y, int layer = 1) { return map[{{x, y}, layer}]; };
-    EXPECT_THAT((std::array{cell(3, 2).gravity(), cell(1, 3).gravity(), cell(0, 4).gravity(), cell(0, 2).gravity(),
-                            cell(7, 5).gravity(), cell(3, 2, 0).gravity()}),
+    EXPECT_THAT((std::array{cell(3, 2).gravity(), cell(1, 3).gravity(), cell(0, 4).gravity(),
+                            cell(0, 2).gravity(), cell(7, 5).gravity(), cell(3, 2, 0).gravity()}),
                 ElementsAre(3, 2, 1, 0, 2, 0));
     EXPECT_EQ(cell(2, 2).closed_edges(), set_of(south_east, north_east));
     EXPECT_EQ(cell(8, 4).closed_edges(), set_of(south, east, north, west));
@@ -63,10 +64,12 @@ TEST(RipupSmoothing, MakesCornersSquareOrFortyFiveDegrees)
     const struct {
         Point corner, after, smoothed;
     } cases[] = {
-        {{50, 0}, {100, 10}, {10, 10}},   {{50, 10}, {50, 60}, {50, 0}},   {{50, 0}, {100, 40}, {60, 0}},
-        {{10, 50}, {60, 50}, {0, 50}},    {{0, -50}, {10, -100}, {10, -10}}, {{0, 50}, {-40, 100}, {0, 60}},
-        {{-50, 40}, {-100, 40}, {-40, 40}}, {{40, 50}, {40, 100}, {40, 40}}, {{50, 50}, {10, 100}, {10, 10}},
-        {{50, 40}, {100, 90}, {40, 40}},  {{50, 0}, {100, 50}, {50, 0}},
+        {{50, 0}, {100, 10}, {10, 10}},     {{50, 10}, {50, 60}, {50, 0}},
+        {{50, 0}, {100, 40}, {60, 0}},      {{10, 50}, {60, 50}, {0, 50}},
+        {{0, -50}, {10, -100}, {10, -10}},  {{0, 50}, {-40, 100}, {0, 60}},
+        {{-50, 40}, {-100, 40}, {-40, 40}}, {{40, 50}, {40, 100}, {40, 40}},
+        {{50, 50}, {10, 100}, {10, 10}},    {{50, 40}, {100, 90}, {40, 40}},
+        {{50, 0}, {100, 50}, {50, 0}},
     };
     for (const auto& [corner, after, smoothed] : cases)
         EXPECT_EQ(smoothed_corner({0, 0}, corner, after), smoothed) << corner.x << ' ' << corner.y;
@@ -74,8 +77,12 @@ TEST(RipupSmoothing, MakesCornersSquareOrFortyFiveDegrees)
 
 TEST(RipupCosts, ARouteIsChargedForViasTurnsWrongWaysDiagonalsNeckingAndDetours)
 {
-    const RouterPassSettings pass{.direction_change_cost = 100, .away_cost = 1000, .wrong_way_cost = 10'000,
-                                  .diagonal_cost = 100'000, .via_cost = 1'000'000, .pitch = 50};
+    const RouterPassSettings pass{.direction_change_cost = 100,
+                                  .away_cost = 1000,
+                                  .wrong_way_cost = 10'000,
+                                  .diagonal_cost = 100'000,
+                                  .via_cost = 1'000'000,
+                                  .pitch = 50};
     const Copper route{{{0, 12, {{0, 0}, {0, -100}, {200, -100}}}, {1, 8, {{200, -100}, {300, 0}}}}, {{}}};
     EXPECT_EQ(route_cost(route, pass), 1'222'100 + 2 + 4 + 2 * 6);
 }

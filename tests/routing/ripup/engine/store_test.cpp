@@ -32,12 +32,16 @@ TEST(RipupMapper, NeverMissesWhatExactGeometryFindsWithOrWithoutItsCache)
 {
     constexpr int clearance = 10;
     std::mt19937 random{1};
-    const auto any = [&](int32_t low, int32_t high) { return low + static_cast<int32_t>(random() % (high - low + 1)); };
+    const auto any = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(random() % (high - low + 1));
+    };
     const auto any_segment = [&] {
         const Point from{any(-1000, 1000), any(-1000, 1000)};
         const int32_t length = any(1, 80);
-        const Point along = any(0, 3) == 0 ? Point{any(-80, 80), any(-80, 80)} : Point{any(-1, 1) * length, any(-1, 1) * length};
-        return CopperPrimitive{.shape = CopperShape::segment, .a = from, .b = from + along, .width = 2 * any(2, 15)};
+        const Point along = any(0, 3) == 0 ? Point{any(-80, 80), any(-80, 80)}
+                                           : Point{any(-1, 1) * length, any(-1, 1) * length};
+        return CopperPrimitive{
+            .shape = CopperShape::segment, .a = from, .b = from + along, .width = 2 * any(2, 15)};
     };
 
     Mapper mapper;
@@ -98,7 +102,8 @@ TEST(RipupConnectivity, CopperJoinsPinsOnlyWithinFourThouAndOnTheirLayer)
     EXPECT_EQ(connections_made({{{0, 10, {{5, 0}, {500, 0}}}}}), 0);
     EXPECT_EQ(connections_made({{{1, 10, {{0, 0}, {500, 0}}}}}), 0);
 
-    Copper over_two_layers{{{0, 10, {{0, 0}, {200, 0}}}, {1, 10, {{500, 0}, {400, 0}}}, {1, 10, {{200, 0}, {400, 0}}}}};
+    Copper over_two_layers{
+        {{0, 10, {{0, 0}, {200, 0}}}, {1, 10, {{500, 0}, {400, 0}}}, {1, 10, {{200, 0}, {400, 0}}}}};
     EXPECT_EQ(connections_made(over_two_layers), 0);
     over_two_layers.vias.push_back({{200, 0}, 20});
     EXPECT_EQ(connections_made(over_two_layers), 1);
@@ -106,7 +111,8 @@ TEST(RipupConnectivity, CopperJoinsPinsOnlyWithinFourThouAndOnTheirLayer)
 
 TEST(RipupSpanningTree, JoinsWholeGroupsAndAvoidsGoingFromTopToBottom)
 {
-    SrBoard board = board_with({{{0, 0}, 0}, {{100, 0}, 1}, {{900, 0}, every_layer}, {{2000, 0}, 0}, {{2100, 0}, 0}});
+    SrBoard board =
+        board_with({{{0, 0}, 0}, {{100, 0}, 1}, {{900, 0}, every_layer}, {{2000, 0}, 0}, {{2100, 0}, 0}});
     board.sr_route_new(0, {2, 3}, {});
     std::vector<std::pair<int, int>> pairs;
     for (const PinPair& pair : net_spanning_tree(board, 0))

@@ -15,13 +15,15 @@ std::vector<int32_t> words_of(ByteCursor in)
 
 TEST(RipupExchange, TheBoardFileHoldsPowerCodesPadstacksPinsAndNets)
 {
-    BoardBuilder board = empty_board().part("C1", "SMD2", {1000, 1000}, 1).net("lone", {}).power_net("GND", {"C1.2", "C1.1"});
+    BoardBuilder board =
+        empty_board().part("C1", "SMD2", {1000, 1000}, 1).net("lone", {}).power_net("GND", {"C1.2", "C1.1"});
     const Design design = board.design();
     BlockWriter out;
     write_board_file(out, sr_export(design, LayerPlan{design.parameters}).board);
     constexpr int32_t pin_flags = 1 | 11 << 9 | 1 << 13;
     EXPECT_EQ(words_of(ByteCursor{out.bytes()}),
-              (std::vector<int32_t>{2, 0, 0, 0, 0, 0, 0, 0, 4, 0x113, 40, 1000, 1000, 1, 1, pin_flags, 1000, 800, 2, 1, pin_flags, 16, 2, 2, 2, 1}));
+              (std::vector<int32_t>{2, 0, 0,         0,    0,   0, 0, 0,         4,  0x113, 40, 1000, 1000,
+                                    1, 1, pin_flags, 1000, 800, 2, 1, pin_flags, 16, 2,     2,  2,    1}));
 }
 
 TEST(RipupExchange, ARoutesFileCutShortAnywhereIsRefused)
