@@ -15,6 +15,9 @@
 #include "outputs/drill/ui/drill_module.h"
 #include "outputs/futurenet/ui/futurenet_module.h"
 #include "outputs/penplot/ui/penplot_module.h"
+#include "outputs/dxf/ui/dxf_module.h"
+#include "outputs/gerber_import/ui/gerber_import_module.h"
+#include "routing/specctra/ui/specctra_module.h"
 #include "outputs/photoplot/ui/photoplot_module.h"
 #include "outputs/spice/ui/spice_module.h"
 #include "routing/grid_router/ui/autorouter_module.h"
@@ -45,6 +48,9 @@ ModuleTable app_modules()
         {"profed", profed},
         {"layout", placement_module},
         {"sroute", sroute},
+        {"cctroute", cctroute},
+        {"dxf", dxf_module},
+        {"ingerber", ingerber},
         {"driltape", drill_module},
         {"futurein", futurein},
         {"phoplot", photoplot_module},

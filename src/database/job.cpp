@@ -1,6 +1,7 @@
 #include "database/job.h"
 
 #include "database/files/design_file.h"
+#include "database/job_identity.h"
 #include "database/text_helpers.h"
 #include "platform/text.h"
 
@@ -30,6 +31,7 @@ struct Hooks {
 ChangeTracking tracking;
 Hooks hooks;
 std::string title_status;
+int serial_number = 0;
 
 void count_as_saved()
 {
@@ -48,6 +50,7 @@ void replace_job(Design design, JobKind kind, std::string path = {})
 {
     DesignJob& current = job();
     static_cast<Design&>(current) = std::move(design);
+    ++serial_number;
     current.trace_data.reset();
     current.kind = kind;
     current.path = std::move(path);
@@ -85,6 +88,11 @@ DesignJob& job()
 JobParameters& job_parameters()
 {
     return job().parameters;
+}
+
+int job_serial_number()
+{
+    return serial_number;
 }
 
 void job_adopt(Design design)

@@ -18,6 +18,7 @@ constexpr ShippedFile shipped_files[] = {
     {"masters/vfont.txt", "Data/vfont.vff", make_vector_font},
     {"masters/parameters.txt", "Wint2Masters/master.spc", make_master_parameters},
     {"masters/parameters.txt", "Data/dcodes.txt", make_photoplot_settings},
+    {"masters/parameters.txt", "Data/gerber.txt", make_gerber_import_settings},
     {"masters/outlines.txt", "Wint2Masters/master.olb", make_master_outlines},
     {"masters/devices.txt", "Wint2Masters/defndl.v00", make_master_devices},
 };

@@ -13,6 +13,8 @@ Result<std::string> make_vector_font(std::string_view source);
 Result<std::string> make_master_parameters(std::string_view source);
 /// Apertures for all the sizes of the master parameters, whose source it takes.
 Result<std::string> make_photoplot_settings(std::string_view source);
+/// The same apertures, so that our own plots can be read back.
+Result<std::string> make_gerber_import_settings(std::string_view source);
 Result<std::string> make_master_outlines(std::string_view source);
 Result<std::string> make_master_devices(std::string_view source);
 

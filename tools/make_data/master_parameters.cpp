@@ -1,6 +1,7 @@
 #include "database/files/master_files.h"
 #include "make_data/makers.h"
 #include "make_data/source_lines.h"
+#include "outputs/gerber_import/import_settings.h"
 #include "outputs/photoplot/aperture_table.h"
 
 #include <algorithm>
@@ -58,6 +59,15 @@ Result<JobParameters> read_parameters(std::string_view source)
     return parameters;
 }
 
+Result<PhotoplotSettings> photoplot_settings_for(std::string_view source)
+{
+    constexpr int32_t solder_mask_swell = 10;
+    const auto parameters = read_parameters(source);
+    if (!parameters)
+        return parameters.failure();
+    return photo_settings_for_sizes(*parameters, solder_mask_swell);
+}
+
 } // namespace
 
 Result<std::string> make_master_parameters(std::string_view source)
@@ -70,14 +80,18 @@ Result<std::string> make_master_parameters(std::string_view source)
 
 Result<std::string> make_photoplot_settings(std::string_view source)
 {
-    constexpr int32_t solder_mask_swell = 10;
-    const auto parameters = read_parameters(source);
-    if (!parameters)
-        return parameters.failure();
-    const auto settings = photo_settings_for_sizes(*parameters, solder_mask_swell);
+    const auto settings = photoplot_settings_for(source);
     if (!settings)
         return settings.failure();
     return photo_write_settings(*settings);
+}
+
+Result<std::string> make_gerber_import_settings(std::string_view source)
+{
+    const auto settings = photoplot_settings_for(source);
+    if (!settings)
+        return settings.failure();
+    return gi_write_settings(gi_settings_for_photoplot(*settings));
 }
 
 } // namespace tessel

@@ -72,6 +72,12 @@ std::string_view KeywordReader::rest_of_line()
     return line;
 }
 
+std::string KeywordReader::file_name()
+{
+    const std::string_view rest = rest_of_line();
+    return std::string{rest.empty() ? rest : rest.substr(1)};
+}
+
 std::string_view KeywordReader::peek_word()
 {
     rest_.remove_prefix(std::min(rest_.find_first_not_of(white_space), rest_.size()));

@@ -52,6 +52,9 @@ public:
     /// What is left of the current line, without its ending. The next call gives the line after it.
     std::string_view rest_of_line();
 
+    /// The rest of the line after the one blank that ends the last word; it may hold blanks of its own.
+    std::string file_name();
+
 private:
     std::string_view peek_word();
 

@@ -221,7 +221,7 @@ Field<std::string>& Form::suggested_text(std::string_view label, Binding<std::st
 }
 
 Field<std::string>& Form::path(std::string_view label, Binding<std::string> value, PathKind kind,
-                               std::vector<FileFilter> filters)
+                               std::vector<FileFilter> filters, std::string folder_key)
 {
     auto* edit = new SizedEdit(path_digits);
     edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -237,7 +237,7 @@ Field<std::string>& Form::path(std::string_view label, Binding<std::string> valu
     browse->setAccessibleName("Browse " + edit->accessibleName());
     model_->keep_updated([edit, browse, line] { browse->setEnabled(edit->isEnabledTo(line)); });
     const FileRequest request{
-        .kind = kind, .caption = edit->accessibleName().toStdString(), .filters = filters};
+        .kind = kind, .caption = edit->accessibleName().toStdString(), .filters = filters, .folder_key = folder_key};
     QObject::connect(browse, &QPushButton::clicked, model_->context(),
                      [model = model_, &field, edit, request] {
                          FileRequest from_here = request;

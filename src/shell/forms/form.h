@@ -91,9 +91,9 @@ public:
                                        const std::vector<std::string>& suggestions, int max_length,
                                        LetterCase letters = LetterCase::as_typed);
 
-    /// A path (UTF-8) with a Browse button.
+    /// A path (UTF-8) with a Browse button, which remembers its folder under `folder_key` if there is one.
     Field<std::string>& path(std::string_view label, Binding<std::string> value, PathKind kind,
-                             std::vector<FileFilter> filters = {});
+                             std::vector<FileFilter> filters = {}, std::string folder_key = {});
 
     Field<bool>& check(std::string_view label, Binding<bool> value);
 

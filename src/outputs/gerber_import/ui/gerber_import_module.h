@@ -1,0 +1,10 @@
+// The module that reads Gerber files into the artwork.
+#pragma once
+
+#include <string_view>
+
+namespace tessel {
+
+void ingerber(std::string_view argument);
+
+} // namespace tessel
