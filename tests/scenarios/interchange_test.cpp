@@ -27,9 +27,10 @@ protected:
     /// The stand-in runs `commands` in the work folder once a file "go" is there.
     void open_router_dialog(const std::string& commands)
     {
-        const std::string program = app.home().write(
-            "my router", "#!/bin/sh\necho \"$@\" >arguments\n"
-                         "for i in $(seq 600); do [ -e go ] && break; sleep 0.05; done\n" + commands + "\n");
+        const std::string program =
+            app.home().write("my router", "#!/bin/sh\necho \"$@\" >arguments\n"
+                                          "for i in $(seq 600); do [ -e go ] && break; sleep 0.05; done\n" +
+                                              commands + "\n");
         chmod(program.c_str(), S_IRWXU);
         app.home().write("work/whole", routes);
         app.menu(router_menu);
@@ -72,7 +73,8 @@ TEST_F(Interchange, TheRoutesOfABatchRunComeInByThemselvesAlsoAfterARefusedClose
     let_router_finish();
     EXPECT_THAT(job().layers[top_layer], ElementsAre(make_track(1, {{100, 100}, {500, 100}}, 1)));
     const std::string work = app.home().path("work");
-    EXPECT_EQ(app.home().read("work/arguments"), work + " -design tessel2.dsn -do " + work + "/tessel2.do -quit\n");
+    EXPECT_EQ(app.home().read("work/arguments"),
+              work + " -design tessel2.dsn -do " + work + "/tessel2.do -quit\n");
 }
 
 TEST_F(Interchange, ARouterThatFailsLeavesTheArtworkAlone)
@@ -133,7 +135,8 @@ TEST_F(Interchange, AProfileGoesOutAsDxfAndComesBackShifted)
     app.choose("Profile In Mode", "Overwrite");
     app.fill("X", "1.001");
     app.press("Read DXF File");
-    EXPECT_THAT(job().profile, ElementsAre(make_track(0, {{1001, 0}, {1901, 0}, {1901, 800}, {1001, 800}, {1001, 0}})));
+    EXPECT_THAT(job().profile,
+                ElementsAre(make_track(0, {{1001, 0}, {1901, 0}, {1901, 800}, {1001, 800}, {1001, 0}})));
 }
 
 TEST_F(Interchange, AGerberFileIsImportedWithTheEditedDcodes)
@@ -157,8 +160,9 @@ TEST_F(Interchange, AGerberFileIsImportedWithTheEditedDcodes)
     app.fill("Filename 2", app.home().write("plot", "D254*X254Y254D03*D255*X508D01*"));
     app.press("Start Import");
     EXPECT_TRUE(app.shows("Artwork updated"));
-    EXPECT_THAT(job().layers[2], ElementsAre(marked_new(make_pad(ItemKind::round_finger_vertical, 0, {100, 100})),
-                                             marked_new(make_track(1, {{100, 100}, {200, 100}}))));
+    EXPECT_THAT(job().layers[2],
+                ElementsAre(marked_new(make_pad(ItemKind::round_finger_vertical, 0, {100, 100})),
+                            marked_new(make_track(1, {{100, 100}, {200, 100}}))));
 
     app.home().write("plot", "G03*");
     app.press("Start Import");

@@ -22,13 +22,14 @@ constexpr std::array<std::string_view, 9> entity_names{"ENDSEC", "LINE",   "CIRC
 
 constexpr bool has_points(Entity entity)
 {
-    return entity != Entity::end_of_section && entity != Entity::polyline && entity != Entity::end_of_sequence;
+    return entity != Entity::end_of_section && entity != Entity::polyline &&
+           entity != Entity::end_of_sequence;
 }
 
 /// What has been read of one entity, or of all the vertices of a polyline. Lengths are in thou.
 struct Feature {
     Item path{{.kind = ItemKind::arc_track}}; // Its points, and the heights of the arcs between them.
-    double pending_bulge = 0; // Clockwise, for the segment that the next point ends.
+    double pending_bulge = 0;                 // Clockwise, for the segment that the next point ends.
     double radius = 0;
     double start_degrees = 0;
     double end_degrees = 0;
@@ -141,7 +142,9 @@ private:
 
     void take_value(int code, std::string_view text)
     {
-        const auto is_x = [](int some_code) { return some_code >= group::first_x && some_code <= group::last_x; };
+        const auto is_x = [](int some_code) {
+            return some_code >= group::first_x && some_code <= group::last_x;
+        };
         if (is_x(code) && has_points(entity_))
             x_ = coordinate(text) + shift_.x;
         else if (code > group::last_x && is_x(code - group::x_to_y) && has_points(entity_))

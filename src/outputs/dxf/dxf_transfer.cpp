@@ -24,7 +24,8 @@ Result<std::string> read_with_or_without_extension(const std::string& name)
     if (auto text = read_file(name))
         return text;
     const std::string extended = name + (name.ends_with('.') ? "dxf" : ".dxf");
-    auto text = read_file(find_file_ignoring_case(path_folder(extended), path_name(extended)).value_or(extended));
+    auto text =
+        read_file(find_file_ignoring_case(path_folder(extended), path_name(extended)).value_or(extended));
     if (!text)
         return Failure{strprintf("Unable to open %s\n(Also tried %s)\n%s", name.c_str(), extended.c_str(),
                                  text.reason().c_str())};
@@ -38,7 +39,8 @@ void take_profile(const DxfSettings& settings, const DxfComplaint& complain)
         return complain(text.reason(), "File read error");
     const DxfProfile read = dxf_read_profile(*text, settings.units, settings.shift);
     if (read.items.empty()) {
-        const std::string why = read.problem.empty() ? "The file has nothing that can be imported" : read.problem;
+        const std::string why =
+            read.problem.empty() ? "The file has nothing that can be imported" : read.problem;
         return complain(why + "\n\nThe board profile has not been changed", import_error);
     }
     if (!read.problem.empty())

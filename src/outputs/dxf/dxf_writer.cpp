@@ -116,7 +116,8 @@ private:
     void write_finger(ItemKind kind, const Sizes& sizes, Point at)
     {
         const bool round = kind <= ItemKind::round_finger_vertical;
-        const bool vertical = kind == ItemKind::round_finger_vertical || kind == ItemKind::square_finger_vertical;
+        const bool vertical =
+            kind == ItemKind::round_finger_vertical || kind == ItemKind::square_finger_vertical;
         const int32_t length = round ? sizes.round_finger_length : sizes.square_finger_length;
         const int32_t width = round ? sizes.round_finger_width : sizes.square_finger_width;
         const Band side = band(width, sizes);
@@ -184,7 +185,8 @@ std::string dxf_profile_text(const Design& design, const DxfSettings& settings)
 {
     ItemList profile = design.profile;
     item_delete_index2(profile);
-    return ItemWriter{design.parameters.sizes, settings, /*at_width=*/false, /*drilled=*/false}.file_of(profile);
+    return ItemWriter{design.parameters.sizes, settings, /*at_width=*/false, /*drilled=*/false}.file_of(
+        profile);
 }
 
 } // namespace tessel

@@ -58,7 +58,9 @@ Result<PadStyle> ApertureMapping::assign(int32_t dcode, Exposure exposure)
 
     const Rows rows = rows_for(aperture.shape, exposure);
     const int32_t length = is_finger_pad(rows.kind) ? std::max(aperture.x_size, aperture.y_size) : width;
-    const auto matches = [&](const Sizes& sizes) { return sizes.*rows.width == width && sizes.*rows.length == length; };
+    const auto matches = [&](const Sizes& sizes) {
+        return sizes.*rows.width == width && sizes.*rows.length == length;
+    };
     const auto is_free = [&](uint8_t used) { return (used & rows.usage) == 0; };
     auto column = std::ranges::find_if(sizes_, matches) - sizes_.begin();
     if (column == size_index_count)

@@ -16,7 +16,8 @@ Outcome import_texts(const std::map<int, std::string>& texts, const GerberImport
                      Progress& progress)
 {
     ArtworkLayers artwork = job().layers;
-    gerber_import::ApertureMapping apertures{settings.apertures, job_parameters().sizes, item_size_usage(artwork)};
+    gerber_import::ApertureMapping apertures{settings.apertures, job_parameters().sizes,
+                                             item_size_usage(artwork)};
     std::string report;
     bool faulty = false;
     for (const auto& [layer, text] : texts) {

@@ -53,7 +53,10 @@ public:
     bool follows_coordinate() const { return previous_letter_ == 'X' || previous_letter_ == 'Y'; }
 
 private:
-    void skip_blanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t\r\n\v\f"), rest_.size())); }
+    void skip_blanks()
+    {
+        rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t\r\n\v\f"), rest_.size()));
+    }
 
     std::string_view rest_;
     char letter_ = 'D';
@@ -73,7 +76,8 @@ public:
 
     std::string read(std::string_view text)
     {
-        for (Tokens tokens{text}; tokens.next() && !(tokens.letter() == 'M' && tokens.value() == m_end_of_file);)
+        for (Tokens tokens{text};
+             tokens.next() && !(tokens.letter() == 'M' && tokens.value() == m_end_of_file);)
             obey(tokens);
         return std::move(problems_);
     }

@@ -68,7 +68,9 @@ void write_network(ListWriter& out, const Design& design, const std::vector<bool
                    CctReport& report)
 {
     const PinLocator locator{design.parts, design.outlines};
-    const auto is_placed = [&](NetPin pin) { return locator.part(pin.part) && locator.part(pin.part)->placed; };
+    const auto is_placed = [&](NetPin pin) {
+        return locator.part(pin.part) && locator.part(pin.part)->placed;
+    };
     const auto write_pin = [&](NetPin pin) {
         const PartRecord* part = locator.part(pin.part);
         const std::string reference = job_part_ref_text(design.parameters.prefixes, pin.part);

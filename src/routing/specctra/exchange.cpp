@@ -32,8 +32,8 @@ Result<> write_scripts(CctSettings& settings, const CctWorkFiles& files)
 
 Result<> cct_export(const CctWorkFiles& files, std::string_view version, CctReport& report)
 {
-    const auto routing_layers =
-        std::ranges::count_if(cct::layer_stack, [](int layer) { return cct::is_routing_layer(job(), layer); });
+    const auto routing_layers = std::ranges::count_if(
+        cct::layer_stack, [](int layer) { return cct::is_routing_layer(job(), layer); });
     if (routing_layers > job().cct.max_signal_layers)
         return Failure{"Too many layers selected for this router type"};
     if (job().profile.empty())

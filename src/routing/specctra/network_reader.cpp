@@ -149,7 +149,8 @@ void NetworkReader::lay(const Copper& copper)
 {
     const Item& whole = copper.item;
     const int shared_points = is_track(whole.kind) ? 1 : 0;
-    for (int first = 0; first + shared_points < whole.point_count(); first += max_item_points - shared_points) {
+    for (int first = 0; first + shared_points < whole.point_count();
+         first += max_item_points - shared_points) {
         const auto begin = whole.points.begin() + first;
         const int count = std::min(max_item_points, whole.point_count() - first);
         board_.layers[copper.layer].push_back({whole.header(), {begin, begin + count}});

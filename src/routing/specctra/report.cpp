@@ -42,12 +42,13 @@ void CctReport::show_counts()
     constexpr int violations = 0; // A routes file doesn't tell of them.
     if (direction_ == Direction::to_router)
         box_.show_lines("Nets\t\tParts\t\tFixed\t\tWarnings\tErrors",
-                        strprintf("%d\t\t%d\t\t%d\t\t%d\t\t%d\t%s", counts_.nets, counts_.parts, counts_.fixed,
-                                  counts_.warnings, counts_.errors, phase_.c_str()));
+                        strprintf("%d\t\t%d\t\t%d\t\t%d\t\t%d\t%s", counts_.nets, counts_.parts,
+                                  counts_.fixed, counts_.warnings, counts_.errors, phase_.c_str()));
     else
         box_.show_lines("Vias\tNets\tTracks\tViolations\tWarnings\tErrors",
-                        strprintf("%d\t%d\t%d\t%d\t\t%d\t\t%d\t%s", counts_.vias, counts_.nets, counts_.tracks,
-                                  violations, counts_.warnings, counts_.errors, phase_.c_str()));
+                        strprintf("%d\t%d\t%d\t%d\t\t%d\t\t%d\t%s", counts_.vias, counts_.nets,
+                                  counts_.tracks, violations, counts_.warnings, counts_.errors,
+                                  phase_.c_str()));
 }
 
 } // namespace tessel

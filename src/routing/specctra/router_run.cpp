@@ -42,7 +42,8 @@ Result<> cct_check_ended_run(CctRouterRun& run)
         return Failure{"The router was started for a job that has since been closed.\n\n"
                        "Open that job and click 'Import' to take its routes."};
     if (const int exit_code = run.process.exit_code().value_or(0); exit_code != 0)
-        return Failure{strprintf("The router failed with exit code %d\n\nArtwork has not been changed", exit_code)};
+        return Failure{
+            strprintf("The router failed with exit code %d\n\nArtwork has not been changed", exit_code)};
     return {};
 }
 

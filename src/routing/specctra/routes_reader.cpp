@@ -14,7 +14,11 @@ constexpr int routes_depth = 0;
 constexpr int section_depth = 1;
 
 constexpr std::pair<std::string_view, double> thou_per_unit[] = {
-    {"inch", 1000}, {"mil", 1}, {"cm", 393.7007874015748}, {"mm", 39.37007874015748}, {"um", 0.03937007874015748},
+    {"inch", 1000},
+    {"mil", 1},
+    {"cm", 393.7007874015748},
+    {"mm", 39.37007874015748},
+    {"um", 0.03937007874015748},
 };
 
 /// Only the first words count, and only as far as the shorter goes.

@@ -50,7 +50,8 @@ std::string command_script(const CctSettings& settings, const CctWorkFiles& file
 
 std::string manual_save_script(const CctWorkFiles& files)
 {
-    return strprintf("# Script file to save data for file %s\n", files.design.c_str()) + saving_commands(files);
+    return strprintf("# Script file to save data for file %s\n", files.design.c_str()) +
+           saving_commands(files);
 }
 
 } // namespace tessel::cct

@@ -236,8 +236,10 @@ Field<std::string>& Form::path(std::string_view label, Binding<std::string> valu
     auto& field = bind(edit, cells_->place(label, line, edit), value, field_editors::path(edit));
     browse->setAccessibleName("Browse " + edit->accessibleName());
     model_->keep_updated([edit, browse, line] { browse->setEnabled(edit->isEnabledTo(line)); });
-    const FileRequest request{
-        .kind = kind, .caption = edit->accessibleName().toStdString(), .filters = filters, .folder_key = folder_key};
+    const FileRequest request{.kind = kind,
+                              .caption = edit->accessibleName().toStdString(),
+                              .filters = filters,
+                              .folder_key = folder_key};
     QObject::connect(browse, &QPushButton::clicked, model_->context(),
                      [model = model_, &field, edit, request] {
                          FileRequest from_here = request;

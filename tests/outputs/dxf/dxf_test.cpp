@@ -92,9 +92,12 @@ TEST(DxfWriter, TheProfileReadsBackWithoutItsRoutPath)
     design.profile.push_back(make_circle(0, {300, 300}, 77));
     const ItemList expected = design.profile;
     design.profile.push_back(make_track(profile_rout_index, {{0, 0}, {5, 5}}));
-    for (const DxfUnits units : {DxfUnits::inches, DxfUnits::thou, DxfUnits::centimetres, DxfUnits::millimetres}) {
+    for (const DxfUnits units :
+         {DxfUnits::inches, DxfUnits::thou, DxfUnits::centimetres, DxfUnits::millimetres}) {
         const std::string file = dxf_profile_text(design, {.units = units, .artwork_at_width = true});
-        EXPECT_THAT(file, StartsWith("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nPOLYLINE\r\n  8\r\n0\r\n 66\r\n1\r\n"));
+        EXPECT_THAT(
+            file,
+            StartsWith("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nPOLYLINE\r\n  8\r\n0\r\n 66\r\n1\r\n"));
         EXPECT_EQ(dxf_read_profile(file, units, {}).items, expected);
     }
 }
@@ -104,15 +107,19 @@ TEST(DxfReader, EntitiesBecomeOutlineItems)
     const std::string corner = " 0 VERTEX 10 0 20 0 0 VERTEX 10 100 20 0 0 VERTEX 10 100 20 100";
     const std::pair<std::string, Item> cases[] = {
         {"0 LINE 10 -2.7 20 2.5 11 3 21 4", make_track(0, {{-2, 3}, {3, 4}})},
-        {"999 " + std::string(100, 'x') + " 0 CIRCLE 10 5 20 5 40 30 0 TEXT 10 9 20 9 40 2", make_circle(0, {5, 5}, 30)},
+        {"999 " + std::string(100, 'x') + " 0 CIRCLE 10 5 20 5 40 30 0 TEXT 10 9 20 9 40 2",
+         make_circle(0, {5, 5}, 30)},
         {"0 ARC 10 500 20 500 40 100 50 0 51 90", make_arc_track(0, {{600, 500}, {500, 600}}, {-29})},
         {"0 ARC 10 500 20 500 40 100 50 450 51 0", make_arc_track(0, {{500, 600}, {600, 500}}, {-171})},
-        {"0 POLYLINE 10 9 20 9 70 1" + corner + " 0 SEQEND", make_track(0, {{0, 0}, {100, 0}, {100, 100}, {0, 0}})},
+        {"0 POLYLINE 10 9 20 9 70 1" + corner + " 0 SEQEND",
+         make_track(0, {{0, 0}, {100, 0}, {100, 100}, {0, 0}})},
         {"0 POLYLINE 70 1" + corner + " 42 1 0 SEQEND",
          make_arc_track(0, {{0, 0}, {100, 0}, {100, 100}, {0, 0}}, {0, 0, -70})},
-        {"0 SOLID 10 0 20 0 11 9 21 0 12 0 22 9 13 9 23 9", make_track(0, {{0, 0}, {9, 0}, {9, 9}, {0, 9}, {0, 0}})},
+        {"0 SOLID 10 0 20 0 11 9 21 0 12 0 22 9 13 9 23 9",
+         make_track(0, {{0, 0}, {9, 0}, {9, 9}, {0, 9}, {0, 0}})},
         {"0 TRACE 10 0 20 0 11 9 21 0 12 0 22 9 13 0 23 9", make_track(0, {{0, 0}, {9, 0}, {0, 9}, {0, 0}})},
-        {"0 POLYLINE" + corner + " 0 LINE 10 1 20 1 0 LINE 10 1 20 2 11 3 21 4", make_track(0, {{1, 2}, {3, 4}})},
+        {"0 POLYLINE" + corner + " 0 LINE 10 1 20 1 0 LINE 10 1 20 2 11 3 21 4",
+         make_track(0, {{1, 2}, {3, 4}})},
     };
     for (const auto& [pairs, item] : cases) {
         const DxfProfile profile = dxf_read_profile(dxf_file(pairs), DxfUnits::thou, {});
@@ -149,7 +156,8 @@ TEST(DxfTransfer, FailuresAreToldAndLoseNothing)
     std::vector<std::string> complaints;
     const auto complain = [&](const std::string& text, std::string_view) { complaints.push_back(text); };
 
-    DxfSettings settings{.profile_in_mode = DxfProfileMode::overwrite, .profile_out = {true, folder.path("out")}};
+    DxfSettings settings{.profile_in_mode = DxfProfileMode::overwrite,
+                         .profile_out = {true, folder.path("out")}};
     settings.layers[1] = {true, "/dev/full"};
     settings.layers[2] = {false, folder.path("unwanted")};
     dxf_write_layers(settings, progress, complain);
@@ -160,8 +168,8 @@ TEST(DxfTransfer, FailuresAreToldAndLoseNothing)
         settings.profile_in = {true, folder.path(name)};
         dxf_import_profile(settings, progress, complain);
     }
-    EXPECT_THAT(complaints, ElementsAre(StartsWith("Cannot create DXF file /dev/full"), HasSubstr("missing.dxf)"),
-                                        HasSubstr("has not been changed")));
+    EXPECT_THAT(complaints, ElementsAre(StartsWith("Cannot create DXF file /dev/full"),
+                                        HasSubstr("missing.dxf)"), HasSubstr("has not been changed")));
     EXPECT_EQ(job().profile, before);
 }
 
@@ -171,7 +179,8 @@ TEST(DxfSettings, TheParametersFileReadsBack)
     settings.layers[15] = {true, "my board/top copper.dxf"};
     settings.profile_in = {true, ""};
     EXPECT_EQ(dxf_read_settings(dxf_write_settings(settings)), settings);
-    EXPECT_EQ(dxf_read_settings("LAYER: 16 TRANSFER: YES FILENAME: VIAS: yes\nDXFUNITS: thou"), DxfSettings{});
+    EXPECT_EQ(dxf_read_settings("LAYER: 16 TRANSFER: YES FILENAME: VIAS: yes\nDXFUNITS: thou"),
+              DxfSettings{});
     EXPECT_TRUE(dxf_read_settings("VIAS: yes").transfer_vias);
 }
 

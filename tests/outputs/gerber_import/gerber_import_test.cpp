@@ -56,8 +56,10 @@ protected:
 TEST_F(GerberImport, OurOwnPlotsReadBackWithTheShippedDcodes)
 {
     const auto shipped = [](const char* name) { return *read_file(join_path(*shipped_folder(), name)); };
-    const ItemList some_tracks{track(1, {{1100, 1100}, {1500, 1100}, {1500, 1700}}), track(0, {{1200, 1300}, {1250, 1400}})};
-    const ItemList some_pads{pad(ItemKind::round_pad, 1, {1100, 1100}), pad(ItemKind::round_pad, 1, {1300, 1100}),
+    const ItemList some_tracks{track(1, {{1100, 1100}, {1500, 1100}, {1500, 1700}}),
+                               track(0, {{1200, 1300}, {1250, 1400}})};
+    const ItemList some_pads{pad(ItemKind::round_pad, 1, {1100, 1100}),
+                             pad(ItemKind::round_pad, 1, {1300, 1100}),
                              pad(ItemKind::square_pad, 1, {1500, 1700})};
     Design design = BoardBuilder{}.profile({1000, 1000}, {2000, 2000}).design();
     design.layers = {some_pads, some_tracks};
@@ -68,7 +70,8 @@ TEST_F(GerberImport, OurOwnPlotsReadBackWithTheShippedDcodes)
     settings = gi_read_settings(shipped("Data/gerber.txt"));
     settings.shift = {650, 800};
 
-    for (const auto format : {GerberFormat::uncompressed, GerberFormat::compressed_1, GerberFormat::compressed_2}) {
+    for (const auto format :
+         {GerberFormat::uncompressed, GerberFormat::compressed_1, GerberFormat::compressed_2}) {
         plot.settings.gerber_format = format;
         const auto apertures = photo_assign_dcodes(design, plot);
         ASSERT_TRUE(apertures) << apertures.reason();
@@ -82,7 +85,8 @@ TEST_F(GerberImport, OurOwnPlotsReadBackWithTheShippedDcodes)
 TEST_F(GerberImport, ATrackEndsAtAnApertureChangeAFlashAndItsLastPossiblePoint)
 {
     import("D10*X1Y1D02*X2D01*D11*X3*D12*X4D03*D11*X5D01*M30*G99*");
-    EXPECT_THAT(tracks(), ElementsAre(track(1, {{1, 1}, {2, 1}}), track(0, {{2, 1}, {3, 1}}), track(0, {{4, 1}, {5, 1}})));
+    EXPECT_THAT(tracks(), ElementsAre(track(1, {{1, 1}, {2, 1}}), track(0, {{2, 1}, {3, 1}}),
+                                      track(0, {{4, 1}, {5, 1}})));
 
     std::string long_run = "D10*X0Y0D02*X1D01*";
     for (int x = 2; x <= 511; ++x)
@@ -148,7 +152,8 @@ TEST_F(GerberImport, TheParameterFileReadsBack)
     const std::string text = gi_write_settings(settings);
     settings.apertures[5].y_size = 60;
     EXPECT_EQ(gi_read_settings(text), settings);
-    EXPECT_EQ(gi_read_settings("LAYER: 16 0 1 a\nLAYER: 1 16 1 a\nDCODES:\nnonsense"), GerberImportSettings{});
+    EXPECT_EQ(gi_read_settings("LAYER: 16 0 1 a\nLAYER: 1 16 1 a\nDCODES:\nnonsense"),
+              GerberImportSettings{});
 }
 
 } // namespace

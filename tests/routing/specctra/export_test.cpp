@@ -51,7 +51,8 @@ TEST_F(SpecctraExport, ASmallBoardIsWrittenWhole)
     open();
     job().layers[drilled_layer][0].net_code = 1;
     job().profile.push_back(make_circle(profile_keepout_index, {700, 700}, 10));
-    std::erase_if(job().outlines, [](const auto& outline) { return outline.name != "AXIAL" && outline.name[0] != 'F'; });
+    std::erase_if(job().outlines,
+                  [](const auto& outline) { return outline.name != "AXIAL" && outline.name[0] != 'F'; });
     job().parameters.planes = {0, 1, 1, job().parameters.planes[3]};
 
     EXPECT_EQ(export_job(), "");
@@ -160,7 +161,8 @@ TEST_F(SpecctraExport, TheScriptFollowsThePassCounts)
 {
     open();
     const std::string base = folder.path("tessel2");
-    const std::string saving = "write wire " + base + ".wir\nwrite routes " + base + ".rou\nreport status " + base + ".sts\n";
+    const std::string saving =
+        "write wire " + base + ".wir\nwrite routes " + base + ".rou\nreport status " + base + ".sts\n";
     export_job();
     EXPECT_EQ(folder.read("tessel2.do"),
               "# Script file for file " + base + ".dsn\nbestsave on " + base + ".wir\nstatus_file " + base +
@@ -170,8 +172,9 @@ TEST_F(SpecctraExport, TheScriptFollowsThePassCounts)
     job().cct.cleaning_passes = job().cct.fanout_passes = job().cct.routing_passes = 0;
     job().cct.mitre_tracks = true;
     export_job();
-    EXPECT_THAT(folder.read("tessel2.do"),
-                AllOf(HasSubstr("\nroute 2\ncenter\nmiter (slant 50)(bend 50 25)\n"), Not(HasSubstr("fanout"))));
+    EXPECT_THAT(
+        folder.read("tessel2.do"),
+        AllOf(HasSubstr("\nroute 2\ncenter\nmiter (slant 50)(bend 50 25)\n"), Not(HasSubstr("fanout"))));
 }
 
 TEST_F(SpecctraExport, NamesFromADesignFileCannotLeaveTheFolderOrAddCommands)

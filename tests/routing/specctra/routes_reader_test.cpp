@@ -27,7 +27,10 @@ protected:
         return board;
     }
 
-    static std::string routes(const std::string& sections) { return "(routes board " + (host + sections) + ")"; }
+    static std::string routes(const std::string& sections)
+    {
+        return "(routes board " + (host + sections) + ")";
+    }
 
     const Item pad = make_pad(ItemKind::square_pad, 1, {5, 5});
     Design design = BoardBuilder{}
@@ -58,7 +61,8 @@ TEST_F(SpecctraRoutes, TheNamedLayersAndTheViasAreReplaced)
     Item vias{{.kind = ItemKind::round_pad, .net_code = 2, .fixed = true, .area = true}, {{1, 2}, {3, 4}}};
     Item power{{.size_index = 9, .net_code = 2, .area = true}, {{0, 0}, {1, 1}}};
     EXPECT_THAT(board->layers[0], ElementsAre(vias));
-    EXPECT_THAT(board->layers[1], ElementsAre(pad, make_track(signal_width_index, {{1234, -1}, {20, 30}}, 1)));
+    EXPECT_THAT(board->layers[1],
+                ElementsAre(pad, make_track(signal_width_index, {{1234, -1}, {20, 30}}, 1)));
     EXPECT_THAT(board->layers[2], ElementsAre(design.layers[2][0], power));
     EXPECT_EQ(board->sizes[9].track, 17);
 }

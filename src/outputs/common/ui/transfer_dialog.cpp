@@ -23,7 +23,7 @@ void TransferDialog::add_layer_table(const std::vector<std::string>& headings,
 {
     constexpr int layers_per_bank = 8;
     Form area = form().group("Artwork Layers").across();
-    auto& shown_bank = area.radios({}, unbound(0), {"0 - 7", "8 - 15"});
+    auto& shown_bank = area.radios("Show", unbound(0), {"0 - 7", "8 - 15"});
     Form banks = area.column();
     for (int bank = 0; bank < layer_count / layers_per_bank; ++bank) {
         Form table = banks.table(headings);

@@ -29,7 +29,8 @@ void add_file_name(Form area, const std::string& label, TransferFile& file, Path
 
 class CDxfTransferDlg : public TransferDialog {
 public:
-    explicit CDxfTransferDlg(DxfSettings& settings) : TransferDialog("Autocad DXF Transfer", status_pause_tenths)
+    explicit CDxfTransferDlg(DxfSettings& settings)
+        : TransferDialog("Autocad DXF Transfer", status_pause_tenths)
     {
         add_layer_table({"Layer", "Transfer", "Filename"}, [&](Form table, int layer) {
             table.check(strprintf("Transfer %d", layer), settings.layers[layer].selected);
@@ -38,9 +39,13 @@ public:
         add_profile_files(settings);
         add_options(settings);
 
-        const auto complain = [](const std::string& text, std::string_view caption) { show_error(text, caption); };
-        add_run_button("Write DXF File", [=, this, &settings] { dxf_write_layers(settings, *this, complain); });
-        add_run_button("Read DXF File", [=, this, &settings] { dxf_import_profile(settings, *this, complain); });
+        const auto complain = [](const std::string& text, std::string_view caption) {
+            show_error(text, caption);
+        };
+        add_run_button("Write DXF File",
+                       [=, this, &settings] { dxf_write_layers(settings, *this, complain); });
+        add_run_button("Read DXF File",
+                       [=, this, &settings] { dxf_import_profile(settings, *this, complain); });
     }
 
 private:

@@ -44,7 +44,8 @@ protected:
                 last_field_ = field;
         }
         const bool in_size = watched == x_size_->widget() || watched == y_size_->widget();
-        return in_size && event->type() == QEvent::KeyPress && size_key(static_cast<QKeyEvent*>(event)->key());
+        return in_size && event->type() == QEvent::KeyPress &&
+               size_key(static_cast<QKeyEvent*>(event)->key());
     }
 
 private:
@@ -115,8 +116,9 @@ private:
     void show_line(int line)
     {
         const GerberAperture& aperture = apertures_[line];
-        const std::array texts{std::to_string(lowest_dcode + line), shape_names[static_cast<size_t>(aperture.shape)],
-                               units_format(aperture.x_size, metric_), units_format(aperture.y_size, metric_)};
+        const std::array texts{
+            std::to_string(lowest_dcode + line), shape_names[static_cast<size_t>(aperture.shape)],
+            units_format(aperture.x_size, metric_), units_format(aperture.y_size, metric_)};
         for (int column = 0; const std::string& text : texts)
             list_->topLevelItem(line)->setText(column++, QString::fromStdString(text).trimmed());
     }

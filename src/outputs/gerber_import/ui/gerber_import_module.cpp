@@ -57,7 +57,8 @@ private:
     void add_format(Form group)
     {
         group.choice("Coordinate Type", settings_.incremental, {"Absolute", "Incremental"});
-        auto& units = group.choice("Coordinate Units", settings_.metric_coordinates, {"Inches", "Millimetres"});
+        auto& units =
+            group.choice("Coordinate Units", settings_.metric_coordinates, {"Inches", "Millimetres"});
         auto* places = new QComboBox;
         group.add("Decimal Places", places);
         connect(places, &QComboBox::currentIndexChanged, fields().context(),

@@ -11,10 +11,11 @@ constexpr int layers_length = 3;
 
 Binding<std::string> pin_limit_text(int& pins)
 {
-    return {[&pins] { return pins == CctInstallation::unrestricted_pins ? unrestricted : std::to_string(pins); },
-            [&pins](const std::string& text) {
-                pins = text == unrestricted ? CctInstallation::unrestricted_pins : leading_int(text);
-            }};
+    return {
+        [&pins] { return pins == CctInstallation::unrestricted_pins ? unrestricted : std::to_string(pins); },
+        [&pins](const std::string& text) {
+            pins = text == unrestricted ? CctInstallation::unrestricted_pins : leading_int(text);
+        }};
 }
 
 Binding<std::string> number_text(int& number)
