@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/qt_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,15 +18,16 @@ namespace tessel {
 namespace {
 
 std::optional<QPrinter> printer;
-QString last_document;
 
 /// The printer remembers its PDF file, but one document must not be offered the file of another.
-void offer_file_of_its_own(QPrinter& shared)
+void name_document(QPrinter& shared, std::string_view title)
 {
+    // In a file name a slash would lead into a folder.
+    const QString name = to_qt(title).replace('/', '_');
     const QFileInfo last_file{shared.outputFileName()};
-    if (last_file.isFile() && shared.docName() != last_document)
-        shared.setOutputFileName(last_file.dir().filePath(shared.docName() + ".pdf"));
-    last_document = shared.docName();
+    if (last_file.isFile() && name != shared.docName())
+        shared.setOutputFileName(last_file.dir().filePath(name + ".pdf"));
+    shared.setDocName(name);
 }
 
 } // namespace
@@ -47,9 +49,9 @@ void ui_print_setup()
     dialog.exec();
 }
 
-bool ui_ask_to_print()
+bool ui_ask_to_print(std::string_view title)
 {
-    offer_file_of_its_own(ui_printer());
+    name_document(ui_printer(), title);
     // A report would vanish behind the main window if the dialog stood on that.
     QWidget* const active = QApplication::activeWindow();
     QPrintDialog dialog{&ui_printer(), active ? active : dialog_parent()};

@@ -3,6 +3,8 @@
 
 #include "platform/result.h"
 
+#include <string_view>
+
 class QPainter;
 class QPrinter;
 
@@ -14,7 +16,7 @@ QPrinter& ui_printer();
 void ui_print_setup();
 
 /// Lets the user choose the printer, or a PDF file, for a print that follows. False when cancelled.
-bool ui_ask_to_print();
+bool ui_ask_to_print(std::string_view title);
 
 /// Ends the painting, and fails unless all of it reached the printer or the file.
 Result<> ui_finish_print(QPainter& painter, const QPrinter& printer);

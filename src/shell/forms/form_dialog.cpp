@@ -52,9 +52,6 @@ FormDialog::FormDialog(std::string_view caption, DialogButtons buttons)
       button_box_(new QDialogButtonBox), enter_moves_on_(buttons == DialogButtons::close)
 {
     setWindowTitle(to_qt(caption));
-    // Report windows stay in use, since a report often says what to put right in a dialog.
-    if (parentWidget())
-        setWindowModality(Qt::WindowModal);
 
     // The line is always there, so that a complaint doesn't move the button that is being clicked.
     status_->setObjectName("status");

@@ -1,12 +1,15 @@
 #include "shell/reports/report_window.h"
 
 #include "platform/ui/qt_text.h"
+#include "shell/forms/form_dialog.h"
 #include "shell/reports/text_printer.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 namespace tessel {
 namespace {
@@ -14,6 +17,12 @@ namespace {
 class CReportWnd : public QMainWindow {
 public:
     CReportWnd(std::string_view title, std::string text);
+
+    /// A report often says what to put right in a dialog, so it stays in use while one is open.
+    void stand_on_open_dialog();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     void show_text();
@@ -33,6 +42,22 @@ CReportWnd::CReportWnd(std::string_view title, std::string text) : title_(title)
     file->addAction("&Print", this, [this] { ui_print_text(title_, text_); });
     file->addAction("E&xit", this, [this] { close(); });
     show_text();
+}
+
+void CReportWnd::stand_on_open_dialog()
+{
+    // A modal dialog blocks all but the windows that stand on it. As its child the report would die with it.
+    if (const auto* dialog = dynamic_cast<FormDialog*>(QApplication::activeModalWidget())) {
+        winId();
+        windowHandle()->setTransientParent(dialog->windowHandle());
+    }
+}
+
+bool CReportWnd::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        QTimer::singleShot(0, this, [this] { stand_on_open_dialog(); });
+    return QMainWindow::event(event);
 }
 
 void CReportWnd::show_text()
@@ -69,6 +94,7 @@ void ui_report_show(std::string_view title, std::string text)
     qAddPostRoutine(close_all_reports);
 
     auto* window = new CReportWnd(title, std::move(text));
+    window->stand_on_open_dialog();
     window->show();
 }
 

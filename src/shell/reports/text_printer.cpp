@@ -58,9 +58,7 @@ bool ui_print_text(std::string_view title, const PagedText& paged_text)
 {
     constexpr size_t longest_title = 49;
     QPrinter& printer = ui_printer();
-    // The name is also offered for a PDF file, where a slash would lead into a folder.
-    printer.setDocName(to_qt(title.substr(0, longest_title)).replace('/', '_'));
-    if (!ui_ask_to_print())
+    if (!ui_ask_to_print(title.substr(0, longest_title)))
         return false;
 
     const QFont font = font_for(paged_text(INT_MAX), printer);

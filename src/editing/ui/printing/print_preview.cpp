@@ -1,7 +1,9 @@
 #include "editing/ui/printing/print_preview.h"
 
+#include "database/job.h"
 #include "editing/ui/printing/frame_cover.h"
 #include "editing/ui/printing/shift_spin.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/message_box.h"
 #include "shell/forms/form_panel.h"
@@ -175,7 +177,7 @@ void CGraphPreviewView::print()
 {
     // A redraw borrows the printer, which the dialog is about to set up.
     redraw_timer_.stop();
-    if (ui_ask_to_print()) {
+    if (ui_ask_to_print(job().path.empty() ? "(unnamed)" : path_stem(job().path))) {
         Result<> printed = Failure{"Cannot start printing"};
         if (QPainter painter; painter.begin(&ui_printer())) {
             paint_page(painter, layout_, PageUse::print);
