@@ -1,6 +1,9 @@
 #include "layout/artwork/layer_swap.h"
 
+#include "database/copper.h"
+#include "database/job.h"
 #include "editing/vertex_edit.h"
+#include "geometry/copper_overlap.h"
 #include "layout/artwork/art_picking.h"
 #include "layout/artwork/track_edits.h"
 
@@ -29,19 +32,31 @@ struct Junction {
     bool ends_the_track() const { return on_drilled_pad || needs_via || target_track_ends.empty(); }
 };
 
-bool is_track_or_pad(ItemKind kind)
+bool is_conductor(const Item& item)
 {
-    return is_track(kind) || is_pad(kind);
+    return is_track(item.kind) || is_fill(item.kind) || is_pad(item.kind);
+}
+
+bool is_pad_other_than_via(const Item& item)
+{
+    return is_pad(item.kind) && item.pad_style() != PadStyle{ItemKind::round_pad, via_size_index};
+}
+
+/// Whether the segment's round end at `at` meets such an item of the layer. Autorouters often end a track
+/// inside a pad or on another track without sharing a point with it.
+bool end_touches(const Swap& swap, Point at, int layer, bool (*wanted)(const Item&))
+{
+    const SizesTable& sizes = job_parameters().sizes;
+    const CopperPrimitive end{.a = at, .b = at, .centre = at, .width = sizes[swap.header.size_index].track};
+    const auto touches = [&](const CopperPrimitive& copper) { return geo_copper_overlaps(end, copper); };
+    return std::ranges::any_of(items(art_layer_block(layer)), [&](const Item& item) {
+        return wanted(item) && std::ranges::any_of(item_copper(item, sizes), touches);
+    });
 }
 
 bool is_heat_relief(ItemKind kind)
 {
     return kind == ItemKind::heat_relief;
-}
-
-bool has_pad_other_than_via(int layer, Point at)
-{
-    return !std::ranges::all_of(art_collect_at_point(layer, at, is_pad), art_is_via_point);
 }
 
 PickHits track_ends_at(int layer, Point at)
@@ -55,24 +70,22 @@ PickHits track_ends_at(int layer, Point at)
 /// to on its old layer, and for the ends of other tracks.
 bool layer_needs_via(const Swap& swap, const Junction& junction, int layer)
 {
-    const auto has = [&](KindTest wanted) {
-        return !art_collect_at_point(layer, junction.at, wanted).empty();
-    };
-    if (junction.has_via && has(is_heat_relief))
+    if (junction.has_via && !art_collect_at_point(layer, junction.at, is_heat_relief).empty())
         return true;
     if (layer == swap.target_layer)
         return false;
     if (junction.has_via || layer == swap.source_layer)
-        return has(is_track_or_pad);
+        return end_touches(swap, junction.at, layer, is_conductor);
     return !track_ends_at(layer, junction.at).empty();
 }
 
 Junction survey_junction(const Swap& swap, Point at)
 {
+    const PickHits drilled_pads = art_collect_at_point(drilled_layer, at, is_pad);
     Junction junction{
         .at = at,
-        .on_drilled_pad = has_pad_other_than_via(drilled_layer, at),
-        .has_via = std::ranges::any_of(art_collect_at_point(drilled_layer, at, is_pad), art_is_via_point),
+        .on_drilled_pad = !std::ranges::all_of(drilled_pads, art_is_via_point),
+        .has_via = std::ranges::any_of(drilled_pads, art_is_via_point),
     };
     for (int layer = top_layer; layer < layer_count; ++layer) {
         if (art_is_silk_layer(layer))
@@ -161,7 +174,7 @@ void art_lay_swapped_segment(ArtBoard& board, const Swap& swap)
 bool can_be_swapped(const Swap& swap)
 {
     const auto held_by_surface_pad = [&](Point end) {
-        return swap.source_layer != drilled_layer && has_pad_other_than_via(swap.source_layer, end);
+        return swap.source_layer != drilled_layer && end_touches(swap, end, swap.source_layer, is_pad_other_than_via);
     };
     return is_track(swap.header.kind) && swap.source_layer != swap.target_layer &&
            swap.section.from != swap.section.to && !held_by_surface_pad(swap.section.from) &&
