@@ -1,4 +1,5 @@
 #include "database/job.h"
+#include "editing/ui/artwork_display.h"
 #include "editing/ui/view.h"
 #include "editing/ui/view_commands.h"
 #include "graphics/drawing.h"
@@ -208,9 +209,14 @@ TEST_F(ArtworkEditor, AHighlightFollowsManualRoutingAndEndsWithClearAll)
     EXPECT_EQ(app.colour_at({2500, 1400}), layer_colour(bottom_layer));
 }
 
-TEST_F(ArtworkEditor, AConnectionBetweenTwoSidesAsksForItsVia)
+TEST_F(ArtworkEditor, AConnectionBetweenTwoSidesAsksForItsViaUnlessItIsHidden)
 {
     constexpr Point on_connection{2250, 2650};
+    view_visibility().routes = false;
+    use("Mroute/Convert to Manroute", {on_connection});
+    EXPECT_EQ(app.prompt(), "Select unroute to be converted");
+
+    view_visibility().routes = true;
     use("Mroute/Convert to Manroute", {on_connection});
     EXPECT_EQ(app.prompt(), "Route ends on different sides, Digitise position for via hole.");
     use("Mroute/Convert to Manroute", {on_connection, {2200, 2300}});

@@ -104,6 +104,11 @@ void print_page()
         print_layers(options);
 }
 
+void view_overlay_scratch()
+{
+    view_draw_scratch_block(mod_colours().yellow);
+}
+
 bool redraw_on_f4(KeyCode key)
 {
     if (key == key_f4)
@@ -111,7 +116,7 @@ bool redraw_on_f4(KeyCode key)
     return key == key_f4;
 }
 
-Point snap_to_artwork(Point at)
+Point art_snap_datum(Point at)
 {
     return pick_snap_to_vertex(layer_blocks(data_set_blocks().first_layer), at);
 }
@@ -141,7 +146,7 @@ void view_block_colours_from_job()
 
 EditorSetup artwork_display_setup()
 {
-    return {.redraw = view_redraw_artwork, .on_key = redraw_on_f4, .snap_datum = snap_to_artwork};
+    return {.redraw = view_redraw_artwork, .on_key = redraw_on_f4, .snap_datum = art_snap_datum};
 }
 
 void view_init_artwork()
@@ -206,7 +211,7 @@ void view_set_overlay(std::function<void()> overlay)
 
 void view_set_router_overlay(bool fixed_highlight)
 {
-    view_set_overlay([] { view_draw_scratch_block(mod_colours().yellow); });
+    view_set_overlay(view_overlay_scratch);
     visibility.fixed_highlight = fixed_highlight;
 }
 

@@ -40,6 +40,52 @@ int point_count_shown(const ItemList& layer)
     return static_cast<int>(bytes / point_bytes);
 }
 
+class CColourPickerDialog : public FormDialog {
+public:
+    CColourPickerDialog(std::string_view caption, std::span<const ColourIndex> offered, ColourIndex current)
+        : FormDialog(caption), offered_(offered)
+    {
+        Form sides = form().across();
+        Form available = sides.group("Available Colours").grid(swatches_per_line);
+        for (int slot = 0; slot < swatches_offered; ++slot)
+            add_swatch(available, slot);
+        selected_->setFocusPolicy(Qt::NoFocus);
+        sides.group("Selected").add({}, selected_);
+
+        for (int slot = 0; slot < swatches_offered && slot < std::ssize(offered); ++slot) {
+            if (slot == 0 || offered[slot] == current)
+                choose(slot);
+        }
+    }
+
+    int GetSelection() const { return chosen_; }
+
+private:
+    void add_swatch(Form& available, int slot)
+    {
+        const bool in_use = slot < std::ssize(offered_);
+        auto* swatch = new CColourSwatch{in_use ? offered_[slot] : 0};
+        available.add({}, swatch);
+        swatch->setAccessibleName(to_qt(strprintf("Colour %d", slot)));
+        swatch->setEnabled(in_use);
+        connect(swatch, &QAbstractButton::clicked, this, [this, slot] { choose(slot); });
+        swatch->on_double_click([this, slot] {
+            choose(slot);
+            accept();
+        });
+    }
+
+    void choose(int slot)
+    {
+        chosen_ = slot;
+        selected_->SetColour(offered_[slot]);
+    }
+
+    std::span<const ColourIndex> offered_;
+    CColourSwatch* selected_ = new CColourSwatch;
+    int chosen_ = 0;
+};
+
 class CLayerPropertiesDialog : public FormDialog {
 public:
     CLayerPropertiesDialog() : FormDialog("Artwork Layer Properties")
@@ -144,30 +190,8 @@ void CColourSwatch::mouseDoubleClickEvent(QMouseEvent* event)
 std::optional<int> col_pick_colour(std::string_view caption, std::span<const ColourIndex> offered,
                                    ColourIndex current)
 {
-    FormDialog dialog{caption};
-    Form sides = dialog.form().across();
-    Form available = sides.group("Available Colours").grid(swatches_per_line);
-    auto* selected = new CColourSwatch;
-    selected->setFocusPolicy(Qt::NoFocus);
-
-    int chosen = 0;
-    const auto choose = [&](int slot) { selected->SetColour(offered[chosen = slot]); };
-    for (int slot = 0; slot < swatches_offered; ++slot) {
-        const bool in_use = slot < std::ssize(offered);
-        auto* swatch = new CColourSwatch{in_use ? offered[slot] : 0};
-        available.add({}, swatch);
-        swatch->setAccessibleName(to_qt(strprintf("Colour %d", slot)));
-        swatch->setEnabled(in_use);
-        QObject::connect(swatch, &QAbstractButton::clicked, &dialog, [&, slot] { choose(slot); });
-        swatch->on_double_click([&, slot] {
-            choose(slot);
-            dialog.accept();
-        });
-        if (in_use && (slot == 0 || offered[slot] == current))
-            choose(slot);
-    }
-    sides.group("Selected").add({}, selected);
-    return dialog.run() && !offered.empty() ? std::optional{chosen} : std::nullopt;
+    CColourPickerDialog dialog{caption, offered, current};
+    return dialog.run() && !offered.empty() ? std::optional{dialog.GetSelection()} : std::nullopt;
 }
 
 bool col_edit_layer_colours()

@@ -12,9 +12,11 @@
 namespace tessel {
 namespace {
 
+using BlockColours = std::array<ColourIndex, block_count>;
+
 const JobParameters* size_source = nullptr;
 ItemStyle current_style;
-std::array<ColourIndex, block_count> block_colours{};
+BlockColours block_colours{};
 
 const JobParameters& parameters()
 {
@@ -112,7 +114,7 @@ void view_draw_items(std::span<const Item> list)
 {
     ItemPainter painter{parameters(), current_style};
     for (const Item& item : list)
-        painter.draw(item);
+        painter.view_render_item(item);
 }
 
 void view_draw_item_coloured(const Item& item, ColourIndex colour)

@@ -35,7 +35,7 @@ void ItemPainter::for_each_pad(const Item& item, int64_t reach, DrawAt draw_at)
     }
 }
 
-void ItemPainter::draw(const Item& item)
+void ItemPainter::view_render_item(const Item& item)
 {
     const Sizes& size = parameters_.sizes[item.size_index];
     switch (item.kind) {
@@ -87,13 +87,13 @@ void ItemPainter::draw_round_fingers(const Item& item, int length, int width, bo
     const int drawn_width = view_.length(width);
     const int straight = at_least_one(view_.length(length) - drawn_width);
     for_each_pad(item, std::max(length, width) / 2,
-                 [&](Point at) { finger(at, straight, drawn_width, upright); });
+                 [&](Point at) { view_draw_finger(at, straight, drawn_width, upright); });
 }
 
 void ItemPainter::draw_boxes(const Item& item, int width, int height)
 {
     const Point size{at_least_one(view_.length(width)), at_least_one(view_.length(height))};
-    for_each_pad(item, std::max(width, height) / 2, [&](Point at) { box(at, size.x, size.y); });
+    for_each_pad(item, std::max(width, height) / 2, [&](Point at) { view_draw_box(at, size.x, size.y); });
 }
 
 void ItemPainter::draw_rounds(const Item& item, int diameter)
@@ -109,8 +109,8 @@ void ItemPainter::draw_reliefs(const Item& item, const PlaneSize& size)
     const int straight = std::max(2 * view_.length(size.relief_half_extent) - width, 0);
     for_each_pad(item, int64_t{size.relief_offset} + size.relief_width, [&](Point at) {
         for (const int side : {-offset, offset}) {
-            finger(at + Point{side, 0}, straight, width, true);
-            finger(at + Point{0, side}, straight, width, false);
+            view_draw_finger(at + Point{side, 0}, straight, width, true);
+            view_draw_finger(at + Point{0, side}, straight, width, false);
         }
     });
 }
@@ -137,7 +137,7 @@ void ItemPainter::draw_text(const Item& item, Point at, int height, int orientat
     }
 }
 
-void ItemPainter::finger(Point centre, int straight, int width, bool upright) const
+void ItemPainter::view_draw_finger(Point centre, int straight, int width, bool upright) const
 {
     const int radius = width / 2;
     const Point along = upright ? Point{0, straight} : Point{straight, 0};
@@ -147,7 +147,7 @@ void ItemPainter::finger(Point centre, int straight, int width, bool upright) co
 
     if (style_.pads_filled) {
         // An odd width matches the discs, which have a middle pixel.
-        box(centre, upright ? width | 1 : straight, upright ? straight : width | 1);
+        view_draw_box(centre, upright ? width | 1 : straight, upright ? straight : width | 1);
         round(first, radius);
         round(second, radius);
         return;
@@ -162,7 +162,7 @@ void ItemPainter::finger(Point centre, int straight, int width, bool upright) co
     }
 }
 
-void ItemPainter::box(Point centre, int width, int height) const
+void ItemPainter::view_draw_box(Point centre, int width, int height) const
 {
     const Point corner = centre - Point{width / 2, height / 2};
     if (style_.pads_filled)

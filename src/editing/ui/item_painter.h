@@ -17,7 +17,7 @@ public:
     ItemPainter(const ItemPainter&) = delete;
     ItemPainter& operator=(const ItemPainter&) = delete;
 
-    void draw(const Item& item);
+    void view_render_item(const Item& item);
     /// Discs or rings of the drill's size on a copper pad.
     void draw_holes(const Item& item);
 
@@ -33,8 +33,8 @@ private:
     void draw_text(const Item& item, Point at, int height, int orientation);
 
     /// These take the drawing layer's units.
-    void finger(Point centre, int straight, int width, bool upright) const;
-    void box(Point centre, int width, int height) const;
+    void view_draw_finger(Point centre, int straight, int width, bool upright) const;
+    void view_draw_box(Point centre, int width, int height) const;
     void round(Point centre, int radius) const;
 
     /// Sets the pen for an item's lines, and gives its width in thou.

@@ -88,11 +88,6 @@ void view_set_region(const Box& region)
     state.region = region;
 }
 
-void view_set_target(const RegionTarget& target)
-{
-    state.target = target;
-}
-
 Command view_region_command()
 {
     return state.operation;

@@ -18,9 +18,8 @@ Box view_region();
 RegionTarget view_target();
 bool view_region_contains(Point point);
 
-/// After an operation. Neither draws: hide the frames first, or redraw.
+/// After an operation. It doesn't draw: hide the frames first, or redraw.
 void view_set_region(const Box& region);
-void view_set_target(const RegionTarget& target);
 
 /// The operation that Window/Go would carry out: `Command::window_move` and its like, or `Command::none`.
 Command view_region_command();

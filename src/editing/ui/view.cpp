@@ -14,15 +14,19 @@ namespace {
 constexpr Box origin_limits = world_box.grown(1 << 24);
 constexpr int datum_arm = 50;
 
-SavedView current;
-Point cursor;
-Point pen_position;
+struct ViewState {
+    SavedView current{};
+    Point cursor{};
+    Point pen_position{};
+};
+
+ViewState state;
 
 } // namespace
 
 SavedView view_current()
 {
-    return current;
+    return state.current;
 }
 
 void view_set_current(const SavedView& view)
@@ -33,32 +37,32 @@ void view_set_current(const SavedView& view)
 
 int view_zoom()
 {
-    return current.zoom;
+    return state.current.zoom;
 }
 
 void view_set_zoom(int zoom)
 {
-    current.zoom = std::clamp(zoom, min_zoom, max_zoom);
+    state.current.zoom = std::clamp(zoom, min_zoom, max_zoom);
 }
 
 void view_set_origin(Point origin)
 {
-    current.origin = geo_nearest_in_box(origin_limits, origin);
+    state.current.origin = geo_nearest_in_box(origin_limits, origin);
 }
 
 Viewport view_viewport()
 {
-    return {current.origin, current.zoom, mod_window_rect().high};
+    return {state.current.origin, state.current.zoom, mod_window_rect().high};
 }
 
 Point view_cursor()
 {
-    return cursor;
+    return state.cursor;
 }
 
 void view_set_cursor(Point world)
 {
-    cursor = world;
+    state.cursor = world;
 }
 
 Point view_to_screen(Point world)
@@ -94,12 +98,12 @@ bool view_shows(const Box& extent)
 void view_move_to(Point to)
 {
     graf_set_width(0);
-    pen_position = to;
+    state.pen_position = to;
 }
 
 void view_line_to(Point to)
 {
-    Projection{}.line(std::exchange(pen_position, to), to);
+    Projection{}.line(std::exchange(state.pen_position, to), to);
 }
 
 void view_draw_line(Point from, Point to)
@@ -134,7 +138,7 @@ void view_draw_string(std::string_view text, Point at, int height, int orientati
 void view_draw_arc(Point centre, Point from, Point to, int radius)
 {
     Projection{}.arc(centre, from, to, radius);
-    pen_position = to;
+    state.pen_position = to;
 }
 
 void view_draw_circle(Point centre, int radius)

@@ -174,7 +174,8 @@ void art_lay_swapped_segment(ArtBoard& board, const Swap& swap)
 bool can_be_swapped(const Swap& swap)
 {
     const auto held_by_surface_pad = [&](Point end) {
-        return swap.source_layer != drilled_layer && end_touches(swap, end, swap.source_layer, is_pad_other_than_via);
+        return swap.source_layer != drilled_layer &&
+               end_touches(swap, end, swap.source_layer, is_pad_other_than_via);
     };
     return is_track(swap.header.kind) && swap.source_layer != swap.target_layer &&
            swap.section.from != swap.section.to && !held_by_surface_pad(swap.section.from) &&

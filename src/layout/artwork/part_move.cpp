@@ -77,7 +77,7 @@ ItemList PartMove::shape() const
 {
     const PartRecord at_origin = placed_at({});
     ItemList shape = silk_outline_items(at_origin, outline_);
-    for (const PlacedPad& pad : pads_of(at_origin))
+    for (const PlacedPad& pad : art_load_part_pads(at_origin))
         shape.push_back(make_pad(pad.style.kind, pad.style.size_index, pad.position));
     return shape;
 }
@@ -102,7 +102,7 @@ PartRecord PartMove::placed_at(Point position) const
     return moved;
 }
 
-std::vector<PlacedPad> PartMove::pads_of(const PartRecord& part) const
+std::vector<PlacedPad> PartMove::art_load_part_pads(const PartRecord& part) const
 {
     std::vector<PlacedPad> pads;
     for (const OutlinePad& pad : outline_.pads) {
@@ -119,7 +119,7 @@ Point PartMove::offset_after_move(Point on_part) const
 
 void PartMove::art_collect_attachments()
 {
-    const std::vector<PlacedPad> pads = pads_of(part_);
+    const std::vector<PlacedPad> pads = art_load_part_pads(part_);
     for (const PickHit& hit : copper_on_pads(board_, pads))
         points_.push_back({hit, offset_after_move(picked_point(hit))});
 
@@ -136,7 +136,7 @@ void PartMove::art_collect_attachments()
 
 bool PartMove::art_part_conflicts(Point position) const
 {
-    const std::vector<PlacedPad> pads = pads_of(placed_at(position));
+    const std::vector<PlacedPad> pads = art_load_part_pads(placed_at(position));
     const auto ends_there = [&](const RouteEntry& route) {
         return ends_on_pad(route.a, pads) || ends_on_pad(route.b, pads);
     };

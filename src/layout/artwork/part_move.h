@@ -44,7 +44,7 @@ public:
 
 private:
     PartRecord placed_at(Point position) const;
-    std::vector<PlacedPad> pads_of(const PartRecord& part) const;
+    std::vector<PlacedPad> art_load_part_pads(const PartRecord& part) const;
     Point offset_after_move(Point on_part) const;
     void art_collect_attachments();
     bool art_part_conflicts(Point position) const;

@@ -27,6 +27,7 @@ constexpr Point c{3000, 1000};
 constexpr Point d{4000, 1000};
 constexpr Point above_b{2000, 2000};
 constexpr Point below_b{2000, 500};
+constexpr Point just_off_b{2012, 995};
 
 Item track(std::vector<Point> points, int size_index = wide)
 {
@@ -124,7 +125,9 @@ TEST_F(ManualRouting, SwapKeepsAViaOnlyWhileOtherCopperNeedsIt)
     } cases[] = {
         {{inner_layer, make_pad(ItemKind::heat_relief, 0, b)}, true},
         {{inner_layer, make_pad(ItemKind::square_pad, 1, b)}, true},
+        {{inner_layer, make_pad(ItemKind::square_pad, 1, just_off_b)}, true},
         {{inner_layer, track({above_b, b, below_b})}, true},
+        {{top_layer, track({above_b, below_b})}, true},
         {{top_layer, track({above_b, b})}, true},
         {{inner_layer, make_pad(ItemKind::antipad, 0, b)}, false},
         {{silk_layer, track({above_b, b})}, false},
@@ -140,19 +143,23 @@ TEST_F(ManualRouting, SwapKeepsAViaOnlyWhileOtherCopperNeedsIt)
 TEST_F(ManualRouting, ASwappedBranchStaysConnectedAndADrilledPadNeedsNoVia)
 {
     const Item pin = make_pad(ItemKind::round_pad, 1, c);
-    lay({{top_layer, track({b, c})},
-         {top_layer, track({above_b, b, below_b})},
-         {top_layer, track({c, d})},
-         {drilled_layer, pin}});
-    swap_down(0);
-    EXPECT_THAT(layer(drilled_layer), ElementsAre(pin, via(b)));
+    for (const Item& trunk : {track({above_b, b, below_b}), track({above_b, below_b})}) {
+        lay({{top_layer, track({b, c})},
+             {top_layer, trunk},
+             {top_layer, track({c, d})},
+             {drilled_layer, pin}});
+        swap_down(0);
+        EXPECT_THAT(layer(drilled_layer), ElementsAre(pin, via(b))) << trunk.point_count();
+    }
 }
 
 TEST_F(ManualRouting, SwapLeavesASegmentOnASurfacePadAndTheOtherHalfOfARing)
 {
-    lay({{top_layer, track({a, b})}, {top_layer, make_pad(ItemKind::square_pad, 1, b)}});
-    swap_down(0);
-    EXPECT_THAT(layer(bottom_layer), IsEmpty());
+    for (const Point pad : {b, just_off_b}) {
+        lay({{top_layer, track({a, b})}, {top_layer, make_pad(ItemKind::square_pad, 1, pad)}});
+        swap_down(0);
+        EXPECT_THAT(layer(bottom_layer), IsEmpty()) << pad.x;
+    }
 
     lay({{top_layer, arcs({a, b, a}, {500, 500})}});
     swap_down(0);

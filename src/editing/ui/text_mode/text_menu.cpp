@@ -24,7 +24,8 @@ constexpr int bottom_slot_width = 10;
 constexpr int bottom_row = vdu_rows - 1;
 constexpr int marker_width = 2;
 
-std::set<int> slots_in_use;
+using TextMenuSlots = std::set<int>;
+TextMenuSlots slots_in_use;
 
 bool on_bottom_row(int slot)
 {

@@ -46,7 +46,7 @@ public:
     {
         lay_out_left_bar();
         lay_out_right_bar();
-        hooks_.on_units_changed([this] { right_panel_->fields().refresh(); });
+        hooks_.on_units_changed([this] { art_bar_units_changed(); });
     }
 
     BarValues& values() { return values_; }
@@ -67,6 +67,8 @@ public:
     }
 
 private:
+    void art_bar_units_changed() { right_panel_->fields().refresh(); }
+
     void lay_out_left_bar()
     {
         Form pads = add_group(*left_panel_, "Pads");

@@ -2,6 +2,7 @@
 #include "database/item_edit.h"
 #include "database/job.h"
 #include "database/units.h"
+#include "editing/ui/artwork_display.h"
 #include "editing/ui/bands.h"
 #include "editing/ui/grid_display.h"
 #include "editing/ui/item_editing.h"
@@ -133,7 +134,7 @@ Command convert_through_via(ArtBoard& board, int route)
 Command convert_to_manroute(ArtEditor& editor)
 {
     const auto convert = [&board = editor.board](Point at) {
-        const bool routes_shown = job_parameters().router_track_colour != 0;
+        const bool routes_shown = view_visibility().routes && job_parameters().router_track_colour != 0;
         const auto route = routes_shown ? art_pick_route(at) : std::nullopt;
         if (route && art_route_needs_via(board.routes()[*route]))
             return convert_through_via(board, *route);
