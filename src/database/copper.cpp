@@ -2,7 +2,7 @@
 
 #include "geometry/vector_font.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace tessel {
 
@@ -28,14 +28,16 @@ CopperPrimitive segment(Point a, Point b, int32_t bulge, int32_t width)
     return {.shape = CopperShape::segment, .a = a, .b = b, .bulge = bulge, .width = width};
 }
 
+/// Tails reach below a text's extent, and the pen half its width beyond every side: all that is copper too.
 CopperPrimitive text_bar(const Item& text, int32_t stroke_width)
 {
-    const Point size = font_text_extent(text.text, text.position(), text.height, text.rotation).size();
-    const Point centre = text.position() + Point{size.x / 2, size.y / 2};
-    const int32_t width = std::abs(size.x);
-    const int32_t height = std::abs(size.y);
-    return bar(centre, width >= height ? Axis::horizontal : Axis::vertical, std::max(width, height) / 2,
-               stroke_width + std::min(width, height), Ends::square);
+    Box box = font_text_extent(text.text, text.position(), text.height, text.rotation).box();
+    for (const FontStroke& stroke : font_text_strokes(text.text, text.position(), text.height, text.rotation))
+        for (const Point point : stroke)
+            box = box.including(point);
+    const auto [shorter, longer] = std::minmax({box.width(), box.height()});
+    return bar(box.centre(), box.width() == longer ? Axis::horizontal : Axis::vertical,
+               (longer + stroke_width) / 2, shorter + stroke_width, Ends::square);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "geometry/clearance.h"
 
-#include "geometry/copper_overlap.h"
+#include "geometry/copper_gap.h"
 #include "geometry/distance.h"
 #include "geometry/vector.h"
 
@@ -12,8 +12,9 @@ namespace {
 
 using MaybeBreach = std::optional<ClearanceBreach>;
 
-/// Halved odd widths and turned frames can make copper that touches measure as a gap, but not one this wide.
-constexpr int limit_beyond_rounding = 4;
+/// Halving two odd widths makes a gap measure this much wider than it is. No more than that is let pass.
+constexpr int rounding_allowance = 1;
+constexpr int longest_reach = 1 << 30;
 
 int half(int width)
 {
@@ -202,7 +203,7 @@ MaybeBreach geo_clear_segment_segment(CopperPrimitive first, CopperPrimitive sec
     return breach ? breach : found;
 }
 
-/// In whole thou, which is good enough for the gap but not for whether there is one.
+/// In whole thou. A short, wide bar that is turned into a frame can come out several thou askew.
 MaybeBreach measure(const CopperPrimitive& a, const CopperPrimitive& b, int limit)
 {
     if (a.shape == CopperShape::spot && b.shape == CopperShape::spot)
@@ -229,8 +230,13 @@ std::optional<ClearanceBreach> geo_clearance(const CopperPrimitive& a, const Cop
 {
     if (!geo_primitive_box(a).grown(limit).overlaps(geo_primitive_box(b)))
         return std::nullopt;
-    const bool touching = geo_copper_overlaps(a, b);
-    MaybeBreach breach = measure(a, b, touching ? std::max(limit, limit_beyond_rounding) : limit);
+    const double true_gap = geo_copper_gap(a, b);
+    const bool touching = true_gap == 0;
+    MaybeBreach breach = measure(a, b, limit);
+    // Where rounding hides a real breach, look further for its nearest points.
+    if (touching || true_gap < limit - rounding_allowance)
+        for (int reach = std::max(limit, 0) + 1; !breach && reach < longest_reach; reach *= 2)
+            breach = measure(a, b, reach);
     if (breach)
         breach->touching = touching;
     return breach;

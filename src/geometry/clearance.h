@@ -17,7 +17,8 @@ struct ClearanceBreach {
 };
 
 /// The breach when the gap between the two is smaller than `limit`.
-/// Touching is always a breach. An arc segment is measured as its chord.
+/// Rounding may let a gap pass that is up to 1 thou smaller. Touching is always a breach. An arc segment is
+/// measured as its chord.
 std::optional<ClearanceBreach> geo_clearance(const CopperPrimitive& a, const CopperPrimitive& b, int limit);
 
 /// A box that holds the primitive with a thou to spare.

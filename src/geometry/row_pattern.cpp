@@ -117,7 +117,7 @@ Bridge bridge_side_by_side(Row joined, Row other)
     return {std::abs(joined.front().across - other.front().across) / 2, {from.index, to->index}};
 }
 
-Bridge bridge_between(Row joined, Row other)
+Bridge geo_rp_run_distance(Row joined, Row other)
 {
     if (other.front().along <= joined.back().along && other.back().along >= joined.front().along)
         return bridge_side_by_side(joined, other);
@@ -133,7 +133,7 @@ Bridge bridge_between(Row joined, Row other)
     return best;
 }
 
-void join_rows(const std::vector<Row>& rows, Links& links)
+void geo_rp_join_runs(const std::vector<Row>& rows, Links& links)
 {
     std::vector<bool> joined(rows.size());
     for (std::size_t newest = 0, count = 1; count < rows.size(); ++count) {
@@ -143,7 +143,7 @@ void join_rows(const std::vector<Row>& rows, Links& links)
             for (std::size_t to = 0; to < rows.size(); ++to) {
                 if (!joined[from] || joined[to])
                     continue;
-                if (const Bridge bridge = bridge_between(rows[from], rows[to]);
+                if (const Bridge bridge = geo_rp_run_distance(rows[from], rows[to]);
                     bridge.distance < best.distance) {
                     best = bridge;
                     newest = to;
@@ -166,7 +166,7 @@ std::vector<SpanPair> geo_row_pattern(std::span<const SpanPoint> points, RowDire
     Links links;
     for (const Row row : rows)
         chain_row(row, buckets, links);
-    join_rows(rows, links);
+    geo_rp_join_runs(rows, links);
 
     std::vector<bool> linked(points.size());
     for (const SpanPair& link : links)

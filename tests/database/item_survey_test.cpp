@@ -60,8 +60,8 @@ TEST(Copper, ATurnedTextIsAnUprightBarOverItsBox)
     ASSERT_THAT(copper, SizeIs(1));
     EXPECT_EQ(copper[0].width, 112);
     EXPECT_EQ(copper[0].a.x, 1050);
-    EXPECT_NEAR(copper[0].a.y, box.low.y, 1);
-    EXPECT_NEAR(copper[0].b.y, box.high.y, 1);
+    EXPECT_NEAR(copper[0].a.y, box.low.y - 6, 1);
+    EXPECT_NEAR(copper[0].b.y, box.high.y + 6, 1);
 }
 
 } // namespace

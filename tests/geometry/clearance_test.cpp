@@ -39,6 +39,16 @@ void expect_breach(const Pair& pair, int limit)
     }
 }
 
+TEST(Clearance, AShortWideBarBesideADiagonalTrackIsNotLostToRounding)
+{
+    const auto overlap =
+        geo_clearance(line({1060, 1038}, {1237, 1119}, 27), square_bar({1198, 1029}, {1198, 1035}, 243), 2);
+    EXPECT_TRUE(overlap && overlap->touching);
+    // The true gap is 7.8.
+    EXPECT_TRUE(geo_clearance(line({-2316, -924}, {4560, 3330}, 147),
+                              square_bar({1264, 1103}, {1264, 1121}, 240), 9));
+}
+
 TEST(Clearance, AGapIsReportedOnlyWhenItIsUnderTheLimit)
 {
     const Pair pairs[] = {

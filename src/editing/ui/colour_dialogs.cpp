@@ -42,7 +42,7 @@ int point_count_shown(const ItemList& layer)
 
 class CColourPickerDialog : public FormDialog {
 public:
-    CColourPickerDialog(std::string_view caption, std::span<const ColourIndex> offered, ColourIndex current)
+    CColourPickerDialog(std::string_view caption, std::span<const ColourIndex> offered, ColourIndex current, std::optional<int> current_slot)
         : FormDialog(caption), offered_(offered)
     {
         Form sides = form().across();
@@ -53,7 +53,7 @@ public:
         sides.group("Selected").add({}, selected_);
 
         for (int slot = 0; slot < swatches_offered && slot < std::ssize(offered); ++slot) {
-            if (slot == 0 || offered[slot] == current)
+            if (slot == 0 || (current_slot ? slot == *current_slot : offered[slot] == current))
                 choose(slot);
         }
     }
@@ -188,9 +188,9 @@ void CColourSwatch::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 std::optional<int> col_pick_colour(std::string_view caption, std::span<const ColourIndex> offered,
-                                   ColourIndex current)
+                                   ColourIndex current, std::optional<int> current_slot)
 {
-    CColourPickerDialog dialog{caption, offered, current};
+    CColourPickerDialog dialog{caption, offered, current, current_slot};
     return dialog.run() && !offered.empty() ? std::optional{dialog.GetSelection()} : std::nullopt;
 }
 

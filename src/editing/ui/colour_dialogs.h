@@ -34,8 +34,9 @@ private:
 
 /// Lets the user choose among up to sixteen colours. Returns the position of the choice in `offered`, or
 /// nothing after Cancel.
+/// `current_slot` tells slots of one colour apart.
 std::optional<int> col_pick_colour(std::string_view caption, std::span<const ColourIndex> offered,
-                                   ColourIndex current);
+                                   ColourIndex current, std::optional<int> current_slot = {});
 
 /// The Artwork Layer Properties dialog. After OK, which gives true, the job's colours, the block colours and
 /// `view_visibility` have changed, and the caller redraws.

@@ -18,8 +18,9 @@ public:
     /// The status just shown is worth a moment's reading.
     virtual void linger() {}
     /// The short locator's long search begins or ends; only in between can it be stopped.
-    virtual void offer_locator_stop(bool /*offered*/) {}
-    virtual bool locator_stop_requested() { return false; }
+    virtual void EnableStop(bool /*offered*/) {}
+    /// The Stop Short Locator button, as opposed to Escape.
+    virtual bool StopRequested() { return false; }
 };
 
 } // namespace tessel

@@ -40,6 +40,14 @@ void claim_pins(PadGroup& group, const NetStatus& status)
         node.claimed = node.claimed || pins.contains(node.pad);
 }
 
+/// Counting alone would let a pin that is listed twice make up for a foreign pad.
+bool holds_just(const PadGroup& group, std::span<const TracePad> pads)
+{
+    const std::set<TracePad> pins(pads.begin(), pads.end());
+    return group.nodes.size() == pads.size() &&
+           std::ranges::all_of(group.nodes, [&](const TraceNode& node) { return pins.contains(node.pad); });
+}
+
 std::vector<TraceNode> unclaimed_nodes(const PadGroup& group)
 {
     std::vector<TraceNode> nodes = group.nodes;
@@ -89,7 +97,7 @@ private:
             (group == PadGroups::none ? status.unconnected : status.subnets[group]).push_back(pin);
         }
         if (status.unconnected.empty() && status.only_group() != PadGroups::none)
-            status.settled = groups_.all()[status.only_group()].nodes.size() == status.net->pins.size();
+            status.settled = holds_just(groups_.all()[status.only_group()], status.pads);
         else
             status.settled = status.net->pins.empty();
     }

@@ -223,12 +223,12 @@ private:
 
     std::vector<Point> try_every_cut(Label net_count) const
     {
-        progress_.offer_locator_stop(true);
-        const ScopeExit withdraw{[&] { progress_.offer_locator_stop(false); }};
+        progress_.EnableStop(true);
+        const ScopeExit withdraw{[&] { progress_.EnableStop(false); }};
         std::vector<Point> points;
         for (Label net = 1; net <= net_count; ++net) {
             for (const int contact : suspects_) {
-                if (progress_.locator_stop_requested())
+                if (progress_.StopRequested())
                     return points;
                 if (separated_by_cut(net, contact))
                     points.push_back(contacts_[contact].at);

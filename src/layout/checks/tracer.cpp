@@ -11,12 +11,10 @@ namespace {
 /// Gaps this close to a flag are taken for the same fault.
 constexpr int same_gap_reach = 2;
 
-bool chk_add_gap_flag(ErrorFlags& flags, Point at)
+void chk_add_gap_flag(ErrorFlags& flags, Point at)
 {
-    if (chk_flagged_near(flags, at, same_gap_reach))
-        return false;
-    flags.push_back({at, ErrorFlagCode::gap});
-    return true;
+    if (!chk_flagged_near(flags, at, same_gap_reach))
+        flags.push_back({at, ErrorFlagCode::gap});
 }
 
 /// Copper that is connected anyway may come as close as it likes. Returns the closing status.
@@ -24,15 +22,19 @@ std::string gapcheck(std::span<const ContactRecord> gaps, const CopperGroups& gr
                      CheckProgress& progress)
 {
     progress.status("Gapcheck");
-    int flagged = 0;
+    // A gap counts even where another check's flag stands in for its own, or the board would pass as clean.
+    ErrorFlags faults;
     int examined = 0;
     for (; examined < std::ssize(gaps) && !chk_flags_full(flags); ++examined) {
         progress.advance(examined, static_cast<int>(gaps.size()));
         const ContactRecord& gap = gaps[examined];
-        if (!groups.connected(gap.a, gap.b) && chk_add_gap_flag(flags, gap.at))
-            progress.status(strprintf("Gapcheck : %d errors", ++flagged));
+        if (groups.connected(gap.a, gap.b) || chk_flagged_near(faults, gap.at, same_gap_reach))
+            continue;
+        faults.push_back({gap.at, ErrorFlagCode::gap});
+        chk_add_gap_flag(flags, gap.at);
+        progress.status(strprintf("Gapcheck : %zu errors", faults.size()));
     }
-    std::string status = strprintf("%d gap error%s flagged", flagged, flagged == 1 ? " " : "s ");
+    std::string status = strprintf("%zu gap error%s flagged", faults.size(), faults.size() == 1 ? " " : "s ");
     if (examined < std::ssize(gaps))
         status += chk_flags_full_note;
     return status;

@@ -95,7 +95,7 @@ Result<const DeviceRecord*> SwapData::lay_find_device(int part) const
     return &*device;
 }
 
-Result<std::vector<Gate>> SwapData::gates_of(int part) const
+Result<std::vector<Gate>> SwapData::lay_build_gate_table(int part) const
 {
     const auto device = lay_find_device(part);
     if (!device)
@@ -113,7 +113,7 @@ Result<std::vector<Gate>> SwapData::gates_like(int part) const
     std::vector<Gate> gates;
     for (int other = 0; other < state_.part_count(); ++other) {
         if (state_.parts[other].placed && state_.parts[other].gate_group == state_.parts[part].gate_group)
-            std::ranges::move(*gates_of(other), std::back_inserter(gates));
+            std::ranges::move(*lay_build_gate_table(other), std::back_inserter(gates));
     }
     return gates;
 }

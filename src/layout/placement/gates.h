@@ -29,7 +29,7 @@ public:
     int group_count() const { return group_count_; }
 
     /// The gates of one part, or the message that says why it can't be swapped.
-    Result<std::vector<Gate>> gates_of(int part) const;
+    Result<std::vector<Gate>> lay_build_gate_table(int part) const;
 
     /// The gates of all placed parts in the part's gate group.
     Result<std::vector<Gate>> gates_like(int part) const;

@@ -49,7 +49,7 @@ int64_t lay_net_length(const PlacementState& state, int part)
     return length;
 }
 
-int64_t lay_net_length_at(PlacementState& state, int part, Point at)
+int64_t lay_net_length_probe(PlacementState& state, int part, Point at)
 {
     const ScopedValue moved{state.parts[part].position, at};
     return lay_net_length(state, part);

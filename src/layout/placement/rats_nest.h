@@ -20,7 +20,7 @@ Links lay_span_net(const PlacementState& state, const Net& net);
 int64_t lay_net_length(const PlacementState& state, int part);
 
 /// The same if the part lay at `at`.
-int64_t lay_net_length_at(PlacementState& state, int part, Point at);
+int64_t lay_net_length_probe(PlacementState& state, int part, Point at);
 
 /// The connections of a part that follows the pointer, gathered once so that each move costs little.
 class DynamicLinks {

@@ -1,5 +1,6 @@
 #include "layout/checks/clearance_check.h"
 
+#include "geometry/vector_font.h"
 #include "layout/checks/check_fixture.h"
 #include "support/shipped_font.h"
 
@@ -64,6 +65,32 @@ TEST(ClearanceCheck, CopperTextTouchesATrackWhicheverWayItIsTurned)
     }
 }
 
+TEST(ClearanceCheck, EveryStrokeOfACopperTextIsCopperOutToThePensEdge)
+{
+    use_shipped_font();
+    constexpr int wide_pen = 11;
+    const Item text = make_text(wide_pen, {3000, 3000}, 200, 0, "Egy");
+    const int pen_radius = BoardBuilder{}.parameters().sizes[wide_pen].track / 2;
+    Box inked{text.position(), text.position()};
+    for (const FontStroke& stroke : font_text_strokes(text.text, text.position(), text.height))
+        for (const Point point : stroke)
+            inked = inked.including(point);
+    for (const Point edge : {Point{inked.low.x - pen_radius, 3100}, Point{3300, inked.low.y - pen_radius}}) {
+        trace(BoardBuilder{}.track(top_layer, {edge - Point{100, 100}, edge}).item(top_layer, text));
+        EXPECT_EQ(job().trace_data->groups.size(), 1U) << edge.x;
+    }
+}
+
+TEST(ClearanceCheck, AGapCountsAlthoughTheFlagOfAnOldShortStandsThere)
+{
+    two_routed_resistors().track(top_layer, {{1000, 1200}, {1387, 1200}}).open();
+    job().flags = {{{1394, 1200}, ErrorFlagCode::short_circuit}};
+    RecordedProgress progress;
+    ASSERT_TRUE(chk_clearance_check(4, {}, progress));
+    EXPECT_EQ(progress.last_status, "1 gap error  flagged");
+    EXPECT_EQ(job().flags.size(), 1U);
+}
+
 TEST(ClearanceCheck, ReplacesItsOwnFlagsAndSaysWhenThereIsNoMoreRoom)
 {
     BoardBuilder board;
@@ -73,7 +100,7 @@ TEST(ClearanceCheck, ReplacesItsOwnFlagsAndSaysWhenThereIsNoMoreRoom)
     job().flags = {{{50, 50}, ErrorFlagCode::gap}, {{1021, 1001}, ErrorFlagCode::angle}};
     RecordedProgress progress;
     ASSERT_TRUE(chk_clearance_check(10, {}, progress));
-    EXPECT_EQ(progress.last_status, "127 gap errors  flagged (FLAG BUFFER FULL)");
+    EXPECT_EQ(progress.last_status, "128 gap errors  flagged (FLAG BUFFER FULL)");
     EXPECT_EQ(job().flags[0].code, ErrorFlagCode::angle);
     EXPECT_EQ(job().flags[1].position, (Point{1067, 1000})) << "the first gap has a flag beside it already";
     EXPECT_TRUE(job_is_modified());

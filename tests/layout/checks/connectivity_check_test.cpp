@@ -76,8 +76,8 @@ TEST(ConnectivityCheck, AShortDrawnOnPurposeIsFoundByTryingEveryCutWhichCanBeSto
                 UnorderedElementsAre(Point{1000, 1000}, Point{1200, 800}, Point{1400, 1000}));
 
     struct : CheckProgress {
-        void offer_locator_stop(bool now) override { offered = now; }
-        bool locator_stop_requested() override { return offered; }
+        void EnableStop(bool now) override { offered = now; }
+        bool StopRequested() override { return offered; }
         bool offered = false;
     } stopping;
     EXPECT_THAT(*chk_connectivity_check(stopping), HasSubstr("shorted to signal"));
@@ -99,6 +99,15 @@ TEST(ConnectivityCheck, PadsOfNoNetAreNamedByTheirPinOrTheirPlace)
                                 "X 1000 Y 1200  (flagged)\n"
                                 "--------- Pins that should not have connections --------------\n"
                                 "C1.1      C1.2      \n*\n");
+}
+
+TEST(ConnectivityCheck, APinListedTwiceDoesNotHideAShort)
+{
+    BoardBuilder board;
+    board.part("R1", "AXIAL", {1000, 1000}).part("R2", "AXIAL", {1000, 1500});
+    board.net("A", {"R1.1", "R2.1", "R1.1"}).pads();
+    board.track(top_layer, {{1400, 1000}, {1000, 1000}, {1000, 1500}});
+    EXPECT_THAT(report_on(board), HasSubstr("--- shorted to  ---\nR1.2"));
 }
 
 TEST(ConnectivityCheck, ACutTrackAndPinsThatLieNowhereAreWiringErrors)

@@ -46,7 +46,7 @@ TEST(RatsNest, JoinsThePlacedPinsAndMeasuresSignalsOnly)
     PlacementState state = *lay_prepare(gate_board());
     lay_power_reconnect(state, {});
     EXPECT_EQ(lay_net_length(state, 0), 1000 + 1200 + 1400);
-    EXPECT_EQ(lay_net_length_at(state, 2, {2000, 2500}), 500 + 700 + 1100);
+    EXPECT_EQ(lay_net_length_probe(state, 2, {2000, 2500}), 500 + 700 + 1100);
     EXPECT_EQ(state.parts[2].position, (Point{2000, 3000}));
 
     lay_unplace(state, 2);

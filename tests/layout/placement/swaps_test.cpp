@@ -57,7 +57,7 @@ TEST_F(Swaps, OnlyPartsOfOneValueAndWithSoundDevicesShareGates)
     state.parts[1].type = "NAND,FAST";
     EXPECT_THAT(gates(), SizeIs(2));
 
-    const auto refusal = [&] { return SwapData{state, design.devices}.gates_of(0).reason(); };
+    const auto refusal = [&] { return SwapData{state, design.devices}.lay_build_gate_table(0).reason(); };
     for (const int pin : {0, 9}) {
         design.devices[0].pin_table[4] = pin;
         EXPECT_EQ(refusal(), "NAND: Unassigned pins found in device definition");
@@ -69,7 +69,7 @@ TEST_F(Swaps, OnlyPartsOfOneValueAndWithSoundDevicesShareGates)
 TEST_F(Swaps, OnlyLikePinsOfOneGateCanBePicked)
 {
     design.devices[0].terminals[2].type = 2;
-    const std::vector<Gate> own = *SwapData{state, design.devices}.gates_of(0);
+    const std::vector<Gate> own = *SwapData{state, design.devices}.lay_build_gate_table(0);
     const auto pick = [&](Point at) { return lay_pick_swap_pin(own, at); };
     EXPECT_TRUE(pick({2010, 2000})->swaps_with(*pick({2100, 2000})));
     EXPECT_FALSE(pick({2000, 2000})->swaps_with(*pick({2300, 2000})));

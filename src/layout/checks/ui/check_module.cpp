@@ -46,16 +46,16 @@ public:
         clearance_->focus();
     }
 
-    int clearance() const { return clearance_->value(); }
+    int GetClearance() const { return clearance_->value(); }
 
-    void offer_locator_stop(bool offered) override
+    void EnableStop(bool offered) override
     {
         stop_locator_->setEnabled(offered);
         locator_stopped_ = false;
         pump_pending();
     }
 
-    bool locator_stop_requested() override
+    bool StopRequested() override
     {
         pump_now_and_then();
         return locator_stopped_;
@@ -105,7 +105,7 @@ private:
 
     void check_clearances()
     {
-        if (const Result<> traced = chk_clearance_check(clearance(), ask_in_message_box, *this))
+        if (const Result<> traced = chk_clearance_check(GetClearance(), ask_in_message_box, *this))
             graf_bell();
         else
             ui_report_show("Artwork tracer report", traced.reason());
@@ -136,7 +136,7 @@ void artcheck_module(std::string_view)
 {
     CArtworkCheckDlg dialog{remembered_clearance};
     dialog.run();
-    remembered_clearance = dialog.clearance();
+    remembered_clearance = dialog.GetClearance();
     mod_return_to_job_menu();
 }
 

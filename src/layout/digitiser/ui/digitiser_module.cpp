@@ -104,6 +104,8 @@ private:
 
     void create_planes()
     {
+        if (!commit())
+            return;
         const std::vector<int> candidates = dig_plane_layers(design_.parameters);
         if (candidates.empty()) {
             show_error("No layers are assigned as power planes.");

@@ -26,6 +26,33 @@ std::array<ColourIndex, colour_type_count> colours_by_type()
             named.magenta, named.yellow, named.white, job_parameters().layer_colours.back().colour};
 }
 
+class CPlacementColourDlg : public FormDialog {
+public:
+    explicit CPlacementColourDlg(std::span<uint8_t> types) : FormDialog("Part Placement Colour Setup")
+    {
+        Form items = form().group("Item Colours");
+        for (int item = 0; item < colour_item_count; ++item) {
+            auto* swatch = new CColourSwatch{lay_colour_of(types[item])};
+            items.add(item_labels[item], swatch);
+            connect(swatch, &QAbstractButton::clicked, this, [&type = types[item], swatch] {
+                if (const auto picked = col_pick_colour("Select Colour for placement feature",
+                                                        colours_by_type(), swatch->colour(), type)) {
+                    type = static_cast<uint8_t>(*picked);
+                    swatch->SetColour(lay_colour_of(type));
+                }
+            });
+        }
+    }
+};
+
+class CLayoutPropertiesDlg : public FormDialog {
+public:
+    explicit CLayoutPropertiesDlg(int& max_dynamic_links) : FormDialog("Layout Properties")
+    {
+        form().integer("Maximum number of dynamic links", max_dynamic_links, 1, highest_link_limit);
+    }
+};
+
 } // namespace
 
 ColourIndex lay_colour_of(int type)
@@ -49,28 +76,12 @@ void lay_store_colours(const PlacementColours& colours, JobParameters& parameter
 bool lay_colour_dialog(PlacementColours& colours)
 {
     auto types = colours.types;
-    FormDialog dialog{"Part Placement Colour Setup"};
-    Form items = dialog.form().group("Item Colours");
-    for (int item = 0; item < colour_item_count; ++item) {
-        auto* swatch = new CColourSwatch{lay_colour_of(types[item])};
-        items.add(item_labels[item], swatch);
-        QObject::connect(swatch, &QAbstractButton::clicked, &dialog, [&types, item, swatch] {
-            if (const auto type = col_pick_colour("Select Colour for placement feature", colours_by_type(),
-                                                  swatch->colour())) {
-                types[item] = static_cast<uint8_t>(*type);
-                swatch->SetColour(lay_colour_of(*type));
-            }
-        });
-    }
-    return dialog.run() && std::exchange(colours.types, types) != types;
+    return CPlacementColourDlg{types}.run() && std::exchange(colours.types, types) != types;
 }
 
 void lay_properties_dialog(PlacementColours& colours)
 {
-    FormDialog dialog{"Layout Properties"};
-    dialog.form().integer("Maximum number of dynamic links", colours.max_dynamic_links, 1,
-                          highest_link_limit);
-    dialog.run();
+    CLayoutPropertiesDlg{colours.max_dynamic_links}.run();
 }
 
 } // namespace tessel::placement

@@ -25,7 +25,7 @@ std::string PlacementEditor::reference(int part) const
 void lay_show_part_in_bar(PlacementEditor& editor, int part)
 {
     const PartRecord& record = editor.state.parts[part];
-    editor.bar.set_text(editor.reference(part) + "  " + record.outline + "  " + record.type);
+    editor.bar.lay_bar_set_text(editor.reference(part) + "  " + record.outline + "  " + record.type);
 }
 
 void lay_complain(std::string_view message, int tenths_of_a_second)

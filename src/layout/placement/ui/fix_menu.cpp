@@ -113,7 +113,7 @@ void lay_find_part(PlacementEditor& editor)
     lay_draw_outline(editor, static_cast<int>(part - parts.data()), ColourItem::bold_outlines);
 }
 
-ModeTable lay_fix_modes(PlacementEditor& editor)
+ModeTable lay_fix_family(PlacementEditor& editor)
 {
     using enum Command;
     return {

@@ -6,10 +6,10 @@
 
 namespace tessel::placement {
 
-ModeTable lay_parts_modes(PlacementEditor& editor);
+ModeTable lay_parts_family(PlacementEditor& editor);
 
 /// Fix/Unfix, Swapping and Parts/Find, which share a group code.
-ModeTable lay_fix_modes(PlacementEditor& editor);
+ModeTable lay_fix_family(PlacementEditor& editor);
 
 /// Adds the Nets menu, which has no group code and so is served by every loop.
 ModeTable with_nets_modes(PlacementEditor& editor, ModeTable modes);

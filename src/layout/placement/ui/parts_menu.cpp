@@ -81,8 +81,8 @@ bool lay_bar_command(PlacementEditor& editor, Command command)
 Command lay_place_parts(PlacementEditor& editor)
 {
     PlacementState& state = editor.state;
-    editor.bar.set_active(true);
-    const ScopeExit ended{[&] { editor.bar.set_active(false); }};
+    editor.bar.lay_bar_set_active(true);
+    const ScopeExit ended{[&] { editor.bar.lay_bar_set_active(false); }};
     while (lay_count_unplaced(state) > 0) {
         lay_show_part_in_bar(editor, state.current_part);
         ui_show_prompt("Select position for part");
@@ -92,11 +92,11 @@ Command lay_place_parts(PlacementEditor& editor)
             lay_place_current(state, input.at, orientation);
             view_redraw();
         } else if (!lay_bar_command(editor, input.command)) {
-            editor.bar.set_text({});
+            editor.bar.lay_bar_set_text({});
             return input.clicked() ? Command::none : input.command;
         }
     }
-    editor.bar.set_text("All Placed");
+    editor.bar.lay_bar_set_text("All Placed");
     return Command::none;
 }
 
@@ -126,15 +126,16 @@ Command lay_move_part(PlacementEditor& editor)
     });
 }
 
-void ask_position(std::string_view reference, Point& position)
-{
-    const LengthRules on_the_board{.min = 0, .max = world_limit};
-    FormDialog dialog{"Part Keymove"};
-    dialog.form().readout("Part", reference);
-    dialog.form().length("X", position.x, on_the_board);
-    dialog.form().length("Y", position.y, on_the_board);
-    dialog.run();
-}
+class CPartKeymoveDlg : public FormDialog {
+public:
+    CPartKeymoveDlg(std::string_view reference, Point& position) : FormDialog("Part Keymove")
+    {
+        const LengthRules on_the_board{.min = 0, .max = world_limit};
+        form().readout("Part", reference);
+        form().length("X", position.x, on_the_board);
+        form().length("Y", position.y, on_the_board);
+    }
+};
 
 Command lay_keymove_part(PlacementEditor& editor)
 {
@@ -145,7 +146,7 @@ Command lay_keymove_part(PlacementEditor& editor)
             return;
         lay_show_part_in_bar(editor, *part);
         editor.emphasise({.bold_part = part, .nets_of = part});
-        ask_position(editor.reference(*part), editor.state.parts[*part].position);
+        CPartKeymoveDlg{editor.reference(*part), editor.state.parts[*part].position}.run();
         editor.emphasise({});
     });
 }
@@ -228,7 +229,7 @@ Command lay_highlight_parts(PlacementEditor& editor)
     std::optional<int> part;
     return for_each_click([&](Click at) {
         if (at.right() && part) {
-            lay_show_net_length(editor, *part, lay_net_length_at(editor.state, *part, at));
+            lay_show_net_length(editor, *part, lay_net_length_probe(editor.state, *part, at));
             return;
         }
         part = at.left() ? lay_pick_placed_part(editor.state, at) : std::nullopt;
@@ -241,13 +242,13 @@ Command lay_highlight_parts(PlacementEditor& editor)
 
 } // namespace
 
-ModeTable lay_parts_modes(PlacementEditor& editor)
+ModeTable lay_parts_family(PlacementEditor& editor)
 {
     const auto tidily = [&editor](std::function<Command(PlacementEditor&)> mode) {
         return [&editor, mode] {
-            editor.bar.set_text({});
+            editor.bar.lay_bar_set_text({});
             const Command next = mode(editor);
-            editor.bar.set_text({});
+            editor.bar.lay_bar_set_text({});
             if (editor.emphasis.nets_of || editor.emphasis.overlay)
                 editor.emphasise({});
             return next;

@@ -27,13 +27,16 @@ void draw_nets(const PlacementState& state, Wanted wanted)
     }
 }
 
-void draw_rats_nest(const PlacementEditor& editor)
+void lay_draw_signal_nets(const PlacementEditor& editor)
 {
-    const PlacementState& state = editor.state;
     graf_select_plane_colour(editor.colours[ColourItem::signal_nets]);
-    draw_nets(state, [&](const Net& net) { return state.show_signals && !net.is_power(); });
+    draw_nets(editor.state, [](const Net& net) { return !net.is_power(); });
+}
+
+void lay_draw_power_nets(const PlacementEditor& editor)
+{
     graf_select_plane_colour(editor.colours[ColourItem::power_nets]);
-    draw_nets(state, [&](const Net& net) { return state.show_power && net.is_power(); });
+    draw_nets(editor.state, [](const Net& net) { return net.is_power(); });
 }
 
 void lay_draw_part_nets(const PlacementEditor& editor, int part)
@@ -104,7 +107,10 @@ void lay_redraw(const PlacementEditor& editor)
 {
     mod_clear_view();
     view_draw_profile();
-    draw_rats_nest(editor);
+    if (editor.state.show_signals)
+        lay_draw_signal_nets(editor);
+    if (editor.state.show_power)
+        lay_draw_power_nets(editor);
     draw_outlines(editor);
     if (ui_active_view().GetShowPartPads())
         lay_draw_all_pads(editor.state);

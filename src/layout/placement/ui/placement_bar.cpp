@@ -51,16 +51,16 @@ PlacementBar::PlacementBar() : ControlBar("Placement"), text_(new QLineEdit), bu
     }
     row->addStretch();
     addWidget(buttons_);
-    set_active(false);
+    lay_bar_set_active(false);
 }
 
-void PlacementBar::set_text(std::string_view text)
+void PlacementBar::lay_bar_set_text(std::string_view text)
 {
     text_->setText(to_qt(text));
     text_->setCursorPosition(0);
 }
 
-void PlacementBar::set_active(bool active)
+void PlacementBar::lay_bar_set_active(bool active)
 {
     for (QToolButton* button : buttons_->findChildren<QToolButton*>())
         button->setEnabled(active);

@@ -13,9 +13,9 @@ class PlacementBar : public ControlBar {
 public:
     PlacementBar();
 
-    void set_text(std::string_view text);
+    void lay_bar_set_text(std::string_view text);
     /// Enables the buttons.
-    void set_active(bool active);
+    void lay_bar_set_active(bool active);
 
 private:
     QLineEdit* text_;

@@ -60,7 +60,7 @@ void announce_unplaced_parts(PlacementEditor& editor)
 {
     const int unplaced = lay_count_unplaced(editor.state);
     if (unplaced == 0)
-        editor.bar.set_text("All Placed");
+        editor.bar.lay_bar_set_text("All Placed");
     else if (unplaced < editor.state.part_count())
         show_message("There are unplaced parts", "Part Placement", MessageIcon::warning);
 }
@@ -80,8 +80,8 @@ void lay_command_loop(PlacementEditor& editor)
             view_redraw();
     };
     const ModeTable groups{
-        {Command::group_lay_parts, {}, family(lay_parts_modes(editor))},
-        {Command::group_lay_fix, {}, family(lay_fix_modes(editor))},
+        {Command::group_lay_parts, {}, family(lay_parts_family(editor))},
+        {Command::group_lay_fix, {}, family(lay_fix_family(editor))},
         {Command::group_window, {}, [&] { return lay_window_family(editor); }},
         {Command::properties, {}, at_once([&] { lay_properties_dialog(editor.colours); })},
         {Command::set_colours, {}, at_once(set_colours)},

@@ -129,7 +129,7 @@ Command swap_gates_of(PlacementEditor& editor, int part)
 
 Command swap_pins_of(PlacementEditor& editor, int part)
 {
-    const auto gates = editor.swap_data->gates_of(part);
+    const auto gates = editor.swap_data->lay_build_gate_table(part);
     const auto groups = gates ? lay_swap_groups(*gates) : std::vector<SwapGroup>{};
     if (groups.empty()) {
         lay_complain(gates ? "Pin swap not possible on this device" : gates.reason());

@@ -60,8 +60,8 @@ void prof_redraw()
 Command prof_outline_family(ProfileUsageBar& bar)
 {
     const ShapeEditing shapes{
-        .target = {.block = [&] { return prof_usage_block(bar.usage()); },
-                   .size_index = [&] { return bar.usage(); },
+        .target = {.block = [&] { return prof_usage_block(bar.prof_get_usage()); },
+                   .size_index = [&] { return bar.prof_get_usage(); },
                    .switches_mid_line = true},
         .delete_prompt = "Click an profile feature to be deleted",
     };
@@ -75,7 +75,7 @@ Command prof_outline_family(ProfileUsageBar& bar)
                                            .adjust_arc = {Command::profile_adjust_arc, "ARCADJ"}});
     for (EditorMode& mode : modes) {
         mode.run = [&bar, word = mode.word, run = mode.run] {
-            bar.show_mode(word);
+            bar.prof_show_mode(word);
             const ScopeExit ended{[&] { bar.forget_mode(); }};
             return run();
         };

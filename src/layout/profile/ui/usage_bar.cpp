@@ -13,12 +13,12 @@ ProfileUsageBar::ProfileUsageBar() : ControlBar("Profile", Qt::LeftToolBarArea)
         .choice("Usage", usage_, {"Profile", "Keep Out", "Router Path"})
         .on_change([this] {
             if (!mode_word_.empty())
-                show_mode(mode_word_);
+                prof_show_mode(mode_word_);
         });
     addWidget(panel);
 }
 
-void ProfileUsageBar::show_mode(std::string word)
+void ProfileUsageBar::prof_show_mode(std::string word)
 {
     constexpr std::array labels{"PROFILE:", "  KO  :", "ROUTER:"};
     mode_word_ = std::move(word);

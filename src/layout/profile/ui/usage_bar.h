@@ -12,10 +12,10 @@ class ProfileUsageBar : public ControlBar {
 public:
     ProfileUsageBar();
 
-    int usage() const { return usage_; }
+    int prof_get_usage() const { return usage_; }
 
     /// Shows a mode word under the usage's label, and again whenever the usage changes, until `forget_mode`.
-    void show_mode(std::string word);
+    void prof_show_mode(std::string word);
     void forget_mode() { mode_word_.clear(); }
 
 private:

@@ -1,8 +1,10 @@
-#include "geometry/copper_overlap.h"
+#include "geometry/copper_gap.h"
 
 #include "geometry/vector.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 
 namespace tessel {
@@ -75,16 +77,18 @@ private:
 
 } // namespace
 
-bool geo_copper_overlaps(const CopperPrimitive& a, const CopperPrimitive& b)
+double geo_copper_gap(const CopperPrimitive& a, const CopperPrimitive& b)
 {
     const Core first{a};
     const Core second{b};
-    const double reach = first.radius() + second.radius() + tolerance;
+    if (first.encloses_part_of(second) || second.encloses_part_of(first))
+        return 0;
+    double distance = std::numeric_limits<double>::max();
     for (const Edge& edge : first.edges())
         for (const Edge& other : second.edges())
-            if (edge.distance_to(other) <= reach)
-                return true;
-    return first.encloses_part_of(second) || second.encloses_part_of(first);
+            distance = std::min(distance, edge.distance_to(other));
+    const double gap = distance - first.radius() - second.radius();
+    return gap <= tolerance ? 0 : gap;
 }
 
 } // namespace tessel
