@@ -1,6 +1,6 @@
 #include "geometry/clearance.h"
 
-#include "geometry/copper_gap.h"
+#include "geometry/copper_overlap.h"
 #include "geometry/distance.h"
 #include "geometry/vector.h"
 

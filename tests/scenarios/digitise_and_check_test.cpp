@@ -112,6 +112,20 @@ TEST_F(LayoutDialogs, TheCheckUsesTheClearanceShownAndRemembersIt)
     EXPECT_THAT(app.value("Minimum Clearance"), HasSubstr("0.021"));
 }
 
+TEST_F(LayoutDialogs, ATypedMillimetreClearanceIsUsedAlthoughTheLastOneWasShownAlike)
+{
+    open(two_resistors().track(top_layer, {{1000, 1000}, {1359, 1000}}), checks);
+    app.press("Close");
+    job().metric = true;
+    app.menu(checks);
+    app.fill("Minimum Clearance", "0.13");
+    app.press(start_tracer);
+    EXPECT_THAT(job().flags, IsEmpty());
+    app.fill("Minimum Clearance", "0.15");
+    app.press(start_tracer);
+    EXPECT_EQ(job().flags.size(), 1U);
+}
+
 TEST_F(LayoutDialogs, EscapeAbortsARunButDoesNotCloseItsDialog)
 {
     open(two_routed_resistors(), netcodes);

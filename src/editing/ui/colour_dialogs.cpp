@@ -42,7 +42,8 @@ int point_count_shown(const ItemList& layer)
 
 class CColourPickerDialog : public FormDialog {
 public:
-    CColourPickerDialog(std::string_view caption, std::span<const ColourIndex> offered, ColourIndex current, std::optional<int> current_slot)
+    CColourPickerDialog(std::string_view caption, std::span<const ColourIndex> offered, ColourIndex current,
+                        std::optional<int> current_slot)
         : FormDialog(caption), offered_(offered)
     {
         Form sides = form().across();

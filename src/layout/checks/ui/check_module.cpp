@@ -2,6 +2,7 @@
 
 #include "database/job.h"
 #include "database/ui/ask.h"
+#include "database/units.h"
 #include "graphics/drawing.h"
 #include "layout/checks/angle_check.h"
 #include "layout/checks/clearance_check.h"
@@ -9,11 +10,13 @@
 #include "layout/ui/run_dialog.h"
 #include "platform/ui/event_pump.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/qt_text.h"
 #include "shell/mode_word.h"
 #include "shell/module_runtime.h"
 #include "shell/reports/report_window.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tessel {
@@ -35,6 +38,7 @@ public:
         clearance_ = &tracer.length("Minimum Clearance", unbound(clearance)).check([](int value) {
             return chk_is_valid_clearance(value) ? "" : clearance_range_text;
         });
+        clearance_->adjust([this](int kept) { return typed_clearance().value_or(kept); });
         tracer.note(job().metric ? "(in mm)" : "(in inches)");
         start_tracer_ = add_start(tracer, [this] { check_clearances(); });
 
@@ -78,6 +82,16 @@ private:
             start_tracer_->setFocus();
         else
             LayoutRunDialog::keyPressEvent(event);
+    }
+
+    /// A length field keeps its value while the text reads the same, but both 5 and 6 thou show as 0,15 mm:
+    /// whoever types that must not be checked at 5.
+    std::optional<int> typed_clearance() const
+    {
+        const auto* edit = qobject_cast<const QLineEdit*>(clearance_->widget());
+        if (!edit->isModified())
+            return std::nullopt;
+        return units_parse(from_qt(edit->text()), job().metric);
     }
 
     QPushButton* add_start(Form area, std::function<void()> run_check)

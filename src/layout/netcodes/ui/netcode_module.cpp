@@ -8,6 +8,8 @@
 #include "platform/ui/message_box.h"
 #include "shell/module_runtime.h"
 
+#include <QPushButton>
+
 namespace tessel {
 namespace {
 
@@ -17,7 +19,7 @@ public:
     {
         add_run_button(form(), "Start", [this] {
             status(reconstruct() ? "Netcode reconstruct complete" : "Netcode reconstruct failed");
-        });
+        })->setFocus();
         add_progress_bar();
     }
 

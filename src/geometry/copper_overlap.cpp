@@ -1,4 +1,4 @@
-#include "geometry/copper_gap.h"
+#include "geometry/copper_overlap.h"
 
 #include "geometry/vector.h"
 
