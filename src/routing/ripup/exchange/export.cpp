@@ -5,6 +5,8 @@
 #include "geometry/vector_font.h"
 
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace tessel::ripup {
 namespace {

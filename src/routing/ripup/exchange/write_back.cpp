@@ -1,6 +1,8 @@
 #include "routing/ripup/exchange/write_back.h"
 
+#include <map>
 #include <set>
+#include <span>
 #include <tuple>
 
 namespace tessel::ripup {

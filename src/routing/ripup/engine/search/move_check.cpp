@@ -11,7 +11,7 @@ MoveChecker::MoveChecker(SrBoard& board, PinMaps& pin_maps, const RoutingGrid& g
 {
     const int32_t clearance = board.mapper.clearance();
     const Box surroundings = frame.window().grown(net_width_ + 2 * board.via_radius + clearance + grid.pitch);
-    pin_maps.pgrid_window_create(grid, surroundings, board.layers.count);
+    pin_maps.pgrid_window_create(grid, frame.cells(), board.layers.count);
     for (const WindowCache::Entry& entry : board.mapper.mapper_cache_window(surroundings))
         if (const MapperObject& object = board.mapper.object(entry.node); !own_.includes(object.owner))
             pin_maps.pgrid_window_fill(object, clearance + (net_width_ + 1) / 2);

@@ -2,12 +2,12 @@
 
 namespace tessel::ripup {
 
-void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& window, int layers)
+void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers)
 {
     grid_ = grid;
     maps_.resize(layers);
     for (Map& map : maps_)
-        map.pgrid_create(grid.indices_around(window));
+        map.pgrid_create(cells);
 }
 
 void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)

@@ -12,7 +12,8 @@ class PinMaps {
 public:
     enum class Answer { free, blocked, unknown };
 
-    void pgrid_window_create(const RoutingGrid& grid, const Box& window, int layers);
+    /// `cells` are the grid indices between which the search moves.
+    void pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers);
     /// `reach` is how far a track's centre line must stay from the object's box.
     void pgrid_window_fill(const MapperObject& object, int32_t reach);
 
