@@ -107,11 +107,13 @@ TEST(RipupRun, TracksKeepClearOfArcsAndCircles)
     // The artwork checker doesn't see curves, so their distance is measured here, chord by chord.
     constexpr int chord = 5;
     const std::pair<Item, std::vector<Point>> cases[] = {
-        {make_arc_track(1, {{1500, 1100}, {1500, 1400}}, {100}), geo_arc_to_points({1500, 1100}, {1500, 1400}, 100, chord)},
+        {make_arc_track(1, {{1500, 1100}, {1500, 1400}}, {100}),
+         geo_arc_to_points({1500, 1100}, {1500, 1400}, 100, chord)},
         {make_circle(1, {1500, 1250}, 130), geo_arc_to_points({1499, 1120}, {1501, 1120}, 260, chord)},
     };
     for (const auto& [curve, chords] : cases) {
-        const Design design = routed(two_pins({700, 1250}, {2300, 1250}).item(top_layer, curve).item(bottom_layer, curve).design());
+        const Design design = routed(
+            two_pins({700, 1250}, {2300, 1250}).item(top_layer, curve).item(bottom_layer, curve).design());
         EXPECT_THAT(design.routes, IsEmpty());
         const SizesTable& sizes = design.parameters.sizes;
         for (const Item& track : tracks_of(design))
@@ -123,8 +125,10 @@ TEST(RipupRun, TracksKeepClearOfArcsAndCircles)
 
 TEST(RipupRun, AFixedViaKeepsItsPlaceAndItsFlag)
 {
-    BoardBuilder board = two_pins({1000, 1000}, {2000, 1000}).item(drilled_layer, fixed(make_via({1500, 1500}, 1)));
-    board.track(top_layer, {{1000, 1000}, {1500, 1500}}, 1).track(bottom_layer, {{1500, 1500}, {2000, 1000}}, 1);
+    BoardBuilder board =
+        two_pins({1000, 1000}, {2000, 1000}).item(drilled_layer, fixed(make_via({1500, 1500}, 1)));
+    board.track(top_layer, {{1000, 1000}, {1500, 1500}}, 1)
+        .track(bottom_layer, {{1500, 1500}, {2000, 1000}}, 1);
     const Design design = routed(board.design());
     EXPECT_THAT(design.layers[drilled_layer], Contains(fixed(make_via({1500, 1500}, 1))));
     EXPECT_EQ(tracks_of(design), tracks_of(board.design()));
