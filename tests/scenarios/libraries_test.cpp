@@ -4,6 +4,7 @@
 #include "database/job.h"
 #include "editing/ui/view_commands.h"
 #include "platform/files.h"
+#include "platform/scope_exit.h"
 #include "platform/settings.h"
 #include "support/circuit_fixtures.h"
 #include "support/list_texts.h"
@@ -11,6 +12,8 @@
 #include "support/ui/app_driver.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace tessel {
 namespace {
@@ -352,6 +355,43 @@ TEST_F(Libraries, ACopyThatFailsClaimsNothingAndOverwritesNothing)
     ASSERT_TRUE(write_file(path, damaged));
     EXPECT_THAT(copy_spare(), HasSubstr("Cannot read"));
     EXPECT_EQ(*read_file(path), damaged);
+}
+
+TEST_F(Libraries, AVolumeInAReadOnlyFolderIsLeftOnlyByDiscardingTheEdits)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = *cfg_master_devicelibs_dir();
+    const std::string before = *read_file(lib_dev_volume_path(folder, 0));
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    const ScopeExit restore{[&] { fs::permissions(folder, fs::perms::owner_all); }};
+
+    app.menu("Libraries/Master Libraries/Circuit Devices");
+    app.double_click("defndl.v00");
+    app.menu("File/Delete/Device");
+    app.double_click("555");
+    app.answer("Yes");
+    app.press("Cancel");
+    app.menu("File/Close Library");
+    EXPECT_THAT(app.answer("Cancel"), HasSubstr("Cannot write"));
+    EXPECT_EQ(app.module(), "devlib");
+    app.menu("File/Close Library");
+    app.answer("No");
+    EXPECT_EQ(app.module(), "tessel");
+    EXPECT_EQ(*read_file(lib_dev_volume_path(folder, 0)), before);
+}
+
+TEST_F(Libraries, AnOutlineTakesNoMoreThan255Pads)
+{
+    app.menu("File/New Job");
+    job().outlines = {{.name = "BIG", .pads = std::vector(max_outline_pads - 1, OutlinePad{0})}};
+    app.menu("Libraries/Component Outines");
+    app.menu("File/Open Outline");
+    app.double_click("BIG");
+    use("Pins/Add", {{100, 0}, {200, 0}});
+    EXPECT_EQ(app.answer(), "Maximum 255 pins already placed");
+    app.menu("File/Close Outline");
+    app.menu("File/Close Library");
+    EXPECT_EQ(job().outlines[0].pad_count(), max_outline_pads);
 }
 
 TEST_F(Libraries, AMissingMasterFolderLeadsBackToTheStartMenu)

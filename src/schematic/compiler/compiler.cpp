@@ -27,6 +27,26 @@ Failure no_prefix(const DeviceRecord& device)
                       device.prefix.c_str(), device.name.c_str())};
 }
 
+/// A part may be drawn with several devices, but not one piece of it twice. That comes about when a device
+/// is given another prefix after its symbols were allocated, and would make one part of two.
+Result<> check_sections_are_distinct(Compilation& compilation)
+{
+    std::map<std::pair<PartRef, int>, const CircuitSymbol*> holders;
+    for (const CircuitSymbol& symbol : compilation.circuit.symbols) {
+        if (symbol.part_number == 0)
+            continue;
+        const PartRef ref = compilation.part_of(symbol);
+        const CircuitSymbol& holder = *holders.try_emplace({ref, symbol.gate}, &symbol).first->second;
+        if (holder.device != symbol.device &&
+            std::ranges::find_first_of(symbol.pins, holder.pins) != symbol.pins.end())
+            return Failure{strprintf("Devices %s and %s are both allocated to %s",
+                                     compilation.device_of(holder).name.c_str(),
+                                     compilation.device_of(symbol).name.c_str(),
+                                     job_part_ref_text(compilation.parameters.prefixes, ref).c_str())};
+    }
+    return {};
+}
+
 /// A part that was in `old_parts` keeps its place on the board and its code.
 Result<> circomp_make_parts_list(Compilation& compilation, const PartList& old_parts)
 {
@@ -77,7 +97,9 @@ CompileOutcome circomp_compile(Progress& progress)
     if (const auto traced = circomp_trace_wiring(compilation); !traced)
         return {CompileFault::naming_errors, traced.reason()};
     if (const auto listed = circomp_make_parts_list(compilation, job().parts); !listed)
-        return {CompileFault::no_prefix, listed.reason()};
+        return {CompileFault::bad_reference, listed.reason()};
+    if (const auto distinct = check_sections_are_distinct(compilation); !distinct)
+        return {CompileFault::bad_reference, distinct.reason()};
     const bool powered = circomp_make_power_nets(compilation);
     circomp_merge_power_nets(compilation);
     check_in(compilation);

@@ -7,11 +7,11 @@
 
 namespace tessel {
 
-enum class CompileFault { none, missing_devices, naming_errors, no_prefix };
+enum class CompileFault { none, missing_devices, naming_errors, bad_reference };
 
 struct CompileOutcome {
     CompileFault fault = CompileFault::none;
-    std::string fault_text{};          // A report, or for `no_prefix` a message.
+    std::string fault_text{};          // A report, or for `bad_reference` a message.
     int unassigned_symbols = 0;        // They have no number, and so no part and no pins.
     bool too_many_power_names = false; // The power pins were then left out.
 };

@@ -221,5 +221,20 @@ TEST_F(Compiler, ANewPowerNameNeverTakesTheSlotOfAnother)
     EXPECT_THAT(job().nets, IsEmpty());
 }
 
+TEST_F(Compiler, TwoDevicesShareAReferenceOnlyWithPinsOfTheirOwn)
+{
+    job().devices[sample_resistor_index].prefix = gate_device().prefix;
+    resistor(1, {1000, 1000});
+    gate(1, 0, {3000, 1000});
+    const CompileOutcome outcome = compile();
+    EXPECT_EQ(outcome.fault, CompileFault::bad_reference);
+    EXPECT_EQ(outcome.fault_text, "Devices RES and NAND are both allocated to IC1");
+    EXPECT_THAT(job().parts, IsEmpty());
+
+    circuit().symbols.front().pins = {8, 9};
+    EXPECT_EQ(compile().fault, CompileFault::none);
+    EXPECT_EQ(job().parts.size(), 1U);
+}
+
 } // namespace
 } // namespace tessel

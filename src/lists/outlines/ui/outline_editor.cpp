@@ -22,6 +22,7 @@ public:
 
 private:
     Point offset_of(Point at) const { return at - editor_.datum(); }
+    bool ol_outline_has_pins() const { return !outline_.pads.empty(); }
     void draw_pads() const;
 
     Command outline_group();
@@ -55,7 +56,7 @@ OutlineEditor::OutlineEditor(OutlineRecord& outline, std::function<void()> edit_
     mod_default_layer_colours(job_parameters(), true);
     for (const Command command :
          {Command::outline_pin_delete, Command::outline_pin_move, Command::outline_pin_change_style})
-        hooks_.enable_when(command, [this] { return !outline_.pads.empty(); });
+        hooks_.enable_when(command, [this] { return ol_outline_has_pins(); });
 }
 
 Command OutlineEditor::run()
@@ -146,7 +147,7 @@ Command OutlineEditor::add_pins_mode()
 /// Only the last pad can go, since a pad's place in the list is its pin number.
 Command OutlineEditor::delete_pins_mode()
 {
-    while (!outline_.pads.empty()) {
+    while (ol_outline_has_pins()) {
         ui_show_prompt(strprintf("Click  in workarea to delete pin %d", outline_.pad_count()));
         if (const ViewInput input = view_wait_input(); !input.clicked())
             return input.command;

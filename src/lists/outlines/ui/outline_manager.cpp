@@ -65,16 +65,17 @@ public:
     {
         for (const Command command : {Command::library_copy_to_master, Command::library_copy_from_master,
                                       Command::library_delete_unused})
-            hooks_.enable_when(command, [this] { return !is_master(); });
+            hooks_.enable_when(command, [this] { return ol_is_job_library(); });
     }
 
 private:
+    bool ol_is_job_library() const { return !is_master(); }
     void show_title() const override { show_title_of("No outline open"); }
     bool in_use(std::string_view name) const override { return ol_used_in_parts(parts_, name); }
 
     void show_title_of(const std::string& name) const
     {
-        job_set_title((is_master() ? "Master Outline Library : " : "Job Outline Library : ") + name);
+        job_set_title((ol_is_job_library() ? "Job Outline Library : " : "Master Outline Library : ") + name);
     }
 
     std::optional<OutlineRecord> create() override

@@ -47,15 +47,37 @@ std::optional<int> ask_for_new_volume(const std::string& folder)
     }
 }
 
-void list_volumes(FormList& list, const std::vector<int>& volumes)
-{
-    std::vector<std::string> lines;
-    for (const int volume : volumes)
-        lines.push_back(strprintf("defndl.v%02d", volume));
-    list.set_lines(lines);
-    if (const auto last = std::ranges::find(volumes, last_chosen_volume.value_or(-1)); last != volumes.end())
-        list.select(static_cast<int>(last - volumes.begin()));
-}
+class CVolumePickDialog : public FormDialog {
+public:
+    CVolumePickDialog(std::string_view caption, std::vector<int> volumes)
+        : FormDialog(caption), volumes_(std::move(volumes)), list_(form().list("Volumes"))
+    {
+        std::vector<std::string> lines;
+        for (const int volume : volumes_)
+            lines.push_back(strprintf("defndl.v%02d", volume));
+        list_.set_lines(lines);
+        if (const auto last = std::ranges::find(volumes_, last_chosen_volume); last != volumes_.end())
+            list_.select(static_cast<int>(last - volumes_.begin()));
+        accept_on_selection(*this, list_);
+    }
+
+    /// A volume that is made with it ends the dialog as the chosen one.
+    QPushButton* add_new_volume_button(const std::string& folder)
+    {
+        return add_button("New Volume", [this, folder] {
+            created_ = ask_for_new_volume(folder);
+            if (created_)
+                reject();
+        });
+    }
+
+    std::optional<int> choose() { return run() && list_.selected() ? volumes_[*list_.selected()] : created_; }
+
+private:
+    std::vector<int> volumes_;
+    FormList& list_;
+    std::optional<int> created_;
+};
 
 } // namespace
 
@@ -70,21 +92,10 @@ std::optional<int> dev_choose_volume(std::string_view caption, std::string_view 
         return std::nullopt;
     }
 
-    FormDialog dialog{caption};
+    CVolumePickDialog dialog{caption, volumes};
     dialog.set_ok_text(button);
-    FormList& list = dialog.form().list("Volumes");
-    list_volumes(list, volumes);
-    accept_on_selection(dialog, list);
-    std::optional<int> chosen;
-    QPushButton* create = dialog.add_button("New Volume", [&] {
-        chosen = ask_for_new_volume(*folder);
-        if (chosen)
-            dialog.reject();
-    });
-    create->setEnabled(new_volume == NewVolume::allowed);
-
-    if (dialog.run() && list.selected())
-        chosen = volumes[*list.selected()];
+    dialog.add_new_volume_button(*folder)->setEnabled(new_volume == NewVolume::allowed);
+    const std::optional<int> chosen = dialog.choose();
     if (chosen)
         last_chosen_volume = chosen;
     return chosen;

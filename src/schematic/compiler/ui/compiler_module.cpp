@@ -27,7 +27,7 @@ void show_problems(const CompileOutcome& outcome)
     case CompileFault::naming_errors:
         graf_bell();
         return ui_report_show("Signal naming errors", outcome.fault_text);
-    case CompileFault::no_prefix:
+    case CompileFault::bad_reference:
         return show_error(outcome.fault_text, caption);
     case CompileFault::none:
         break;

@@ -28,7 +28,7 @@ public:
     {
         set_ok_text("Continue");
         add_name(name_label, name, [&lookups](const std::string& typed) {
-            return lookups.find(typed) ? std::optional{already_exists(typed)} : std::nullopt;
+            return lookups.dev_find(typed) ? std::optional{already_exists(typed)} : std::nullopt;
         });
         auto& symbols = form().integer(symbols_label, sizes.symbols, 1, max_device_symbols);
         auto& terminals = form().integer(terminals_label, sizes.terminals, 1, max_symbol_terminals);
@@ -98,9 +98,9 @@ private:
     {
         if (name == device_.name)
             return std::nullopt;
-        if (lookups_.find(name))
+        if (lookups_.dev_find(name))
             return already_exists(name);
-        if (!lookups_.used_in_circuit(device_.name))
+        if (!lookups_.dev_used_in_circuit(device_.name))
             return std::nullopt;
         return NameRefusal{.text = strprintf("Cannot rename '%s'\n\nThis device is used in the schematic",
                                              device_.name.c_str()),

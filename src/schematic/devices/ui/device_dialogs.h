@@ -10,8 +10,8 @@ namespace tessel {
 
 /// What the dialogs must know of the open library.
 struct DeviceLookups {
-    std::function<const DeviceRecord*(std::string_view name)> find;
-    std::function<bool(std::string_view name)> used_in_circuit;
+    std::function<const DeviceRecord*(std::string_view name)> dev_find;
+    std::function<bool(std::string_view name)> dev_used_in_circuit;
 };
 
 inline constexpr char device_exists_format[] = "Device '%s' already exists";

@@ -18,13 +18,11 @@ namespace tessel::circuit_editor {
 Editor::Editor(Schematic opened, std::string master_folder)
     : schematic(std::move(opened)), masters(std::move(master_folder)),
       tray(schematic.circuit.tray, [this] { cir_tray_changed(); }),
-      scope_({.redraw = [this] { cir_view_redraw(); }, .view = sheet_view_rules([this] {
-                                                           return cir_sheet_frame(schematic.circuit.header,
-                                                                                  schematic.page);
-                                                       })})
+      scope_({.redraw = [this] { cir_view_redraw(); },
+              .view = sheet_view_rules([this] { return sheet_frame(); })})
 {
     view_set_sizes(sizes_);
-    hooks_.check_when(Command::tray_on_off, [this] { return tray.is_shown(); });
+    hooks_.check_when(Command::tray_on_off, [this] { return tray.cir_tray_is_shown(); });
     hooks_.on(Command::print, [this] { print_circuit(schematic.page, cir_edit_print_features); });
 }
 
@@ -45,6 +43,11 @@ void Editor::remember_view()
     const SavedView view = view_current();
     schematic.circuit.header.view = {
         .saved = true, .zoom = view.zoom, .page = schematic.page, .origin = view.origin};
+}
+
+Box Editor::sheet_frame() const
+{
+    return cir_sheet_frame(schematic.circuit.header, schematic.page);
 }
 
 void Editor::go_to_page(int page)

@@ -29,6 +29,9 @@ public:
     void restore_view();
     void remember_view();
 
+    /// Of the current page.
+    Box sheet_frame() const;
+
     /// Doesn't redraw.
     void go_to_page(int page);
 

@@ -45,7 +45,7 @@ PartsTray::~PartsTray() = default;
 
 void PartsTray::show()
 {
-    if (is_shown())
+    if (cir_tray_is_shown())
         return;
     bar_ = std::make_unique<ControlBar>("Parts Tray", Qt::RightToolBarArea);
     bar_->addWidget(make_contents());
@@ -67,7 +67,7 @@ std::optional<TrayEntry> PartsTray::selection() const
 
 void PartsTray::refresh()
 {
-    if (!is_shown())
+    if (!cir_tray_is_shown())
         return;
     const QSignalBlocker quiet{list_};
     while (list_->count() > std::ssize(entries_))

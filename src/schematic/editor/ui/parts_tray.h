@@ -21,7 +21,7 @@ public:
     PartsTray(std::vector<TrayEntry>& entries, std::function<void()> changed);
     ~PartsTray();
 
-    bool is_shown() const { return bar_ != nullptr; }
+    bool cir_tray_is_shown() const { return bar_ != nullptr; }
     void show();
     void hide();
 

@@ -3,7 +3,6 @@
 #include "editing/ui/text_mode/prompts.h"
 #include "editing/ui/view.h"
 #include "platform/text.h"
-#include "schematic/common/sheet.h"
 #include "schematic/common/symbol_geometry.h"
 #include "schematic/editor/allocation.h"
 #include "schematic/editor/symbols.h"
@@ -100,7 +99,7 @@ Command align_mode(Editor& editor, int32_t Point::*coordinate)
     const auto draw_axis = [&] {
         if (!axis)
             return;
-        const Box sheet = cir_sheet_frame(schematic.circuit.header, schematic.page);
+        const Box sheet = editor.sheet_frame();
         const DrawStateScope state;
         graf_select_plane_colour(mod_colours().cyan);
         graf_set_dash(true);

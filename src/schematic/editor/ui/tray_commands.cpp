@@ -90,7 +90,7 @@ Command cir_tray_commands(Editor& editor)
         });
     };
     return run_group({
-        {Command::tray_on_off, "", at_once([&] { tray.is_shown() ? tray.hide() : tray.show(); })},
+        {Command::tray_on_off, "", at_once([&] { tray.cir_tray_is_shown() ? tray.hide() : tray.show(); })},
         {Command::tray_add_from_job, "TRAY:LIBADD", with_tray_shown(add_from_job)},
         {Command::tray_add_from_volume, "TRAY:VOLADD", with_tray_shown(add_from_volume)},
         {Command::tray_add_from_all_volumes, "TRAY:ALLVOLS", with_tray_shown(add_from_all_volumes)},
