@@ -13,11 +13,10 @@
 #include "lists/outlines/ui/outline_manager.h"
 #include "lists/renumber/ui/renumber_module.h"
 #include "outputs/drill/ui/drill_module.h"
-#include "outputs/futurenet/ui/futurenet_module.h"
-#include "outputs/penplot/ui/penplot_module.h"
 #include "outputs/dxf/ui/dxf_module.h"
 #include "outputs/futurenet/ui/futurenet_module.h"
 #include "outputs/gerber_import/ui/gerber_import_module.h"
+#include "outputs/penplot/ui/penplot_module.h"
 #include "outputs/photoplot/ui/photoplot_module.h"
 #include "outputs/spice/ui/spice_module.h"
 #include "routing/grid_router/ui/autorouter_module.h"
@@ -57,7 +56,7 @@ ModuleTable app_modules()
         {"phoplot", photoplot_module},
         {"penplot", penplot_module},
         {"circomp", circomp_module},
-        {"tsspice", spice_module},
+        {"tsspice", tsspice},
     };
     return modules;
 }

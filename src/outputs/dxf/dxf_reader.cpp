@@ -47,6 +47,11 @@ struct Feature {
     }
 };
 
+Item circle_item(const Feature& circle)
+{
+    return make_circle(profile_outline_index, circle.path.position(), truncate_to_thou(circle.radius));
+}
+
 Item arc_item(const Feature& arc)
 {
     const auto on_rim = [&](double degrees) {
@@ -58,6 +63,9 @@ Item arc_item(const Feature& arc)
     const double half_chord = (to - from).length() / 2;
     const double centre_to_chord = std::sqrt(std::abs(arc.radius * arc.radius - half_chord * half_chord));
     const double sweep = std::fmod(std::fmod(arc.end_degrees - arc.start_degrees, 360) + 360, 360);
+    // A whole turn has no chord to stand on.
+    if (sweep == 0 && arc.start_degrees != arc.end_degrees)
+        return circle_item(arc);
     const double height = (sweep < 180 ? centre_to_chord : -centre_to_chord) - arc.radius;
     return make_arc_track(profile_outline_index, {from.truncated(), to.truncated()},
                           {truncate_to_thou(height), 0});
@@ -90,7 +98,7 @@ std::optional<Item> item_of(Entity entity, const Feature& feature)
     if (entity == Entity::line && points.size() >= 2)
         return make_track(profile_outline_index, {points[0], points[1]});
     if (entity == Entity::circle && !points.empty())
-        return make_circle(profile_outline_index, points[0], truncate_to_thou(feature.radius));
+        return circle_item(feature);
     if (entity == Entity::arc && !points.empty())
         return arc_item(feature);
     if (entity == Entity::end_of_sequence && points.size() >= 2)

@@ -16,17 +16,17 @@ using PinNets = std::map<int, std::string>;
 /// Nets without a name are called N001, N002 and so on, passing over real names. Spice ignores case.
 std::map<PartRef, PinNets> nets_by_part(const Design& design)
 {
-    const auto given_name = [&](const NetRecord& net) {
+    const auto ts_net_name = [&](const NetRecord& net) {
         return net_name_text(net.name_index, design.names, design.parameters.power_names);
     };
     std::set<std::string> taken;
     for (const NetRecord& net : design.nets)
-        taken.insert(to_upper(given_name(net)));
+        taken.insert(to_upper(ts_net_name(net)));
 
     std::map<PartRef, PinNets> parts;
     int number = 0;
     for (const NetRecord& net : design.nets) {
-        std::string name = given_name(net);
+        std::string name = ts_net_name(net);
         while (name.empty())
             if (const std::string made = strprintf("N%03d", ++number); !taken.contains(made))
                 name = made;
@@ -36,26 +36,30 @@ std::map<PartRef, PinNets> nets_by_part(const Design& design)
     return parts;
 }
 
-/// The items side by side, going on in continuation lines so that no line reaches 80 characters.
-std::string wrapped(const std::vector<std::string>& items)
-{
-    constexpr size_t line_limit = 80;
-    constexpr std::string_view gap = "  ";
-    std::string text;
-    std::string line;
-    bool full = false;
-    for (const std::string& item : items) {
+/// Items side by side, going on in continuation lines so that no line reaches 80 characters.
+class Statement {
+public:
+    void ts_line_add(const std::string& item)
+    {
+        constexpr size_t line_limit = 80;
+        constexpr std::string_view gap = "  ";
         if (item.empty())
-            continue;
-        if (full || line.size() + item.size() >= line_limit)
-            text += std::exchange(line, "+  ") + '\n';
-        line += item;
-        full = line.size() + gap.size() >= line_limit;
-        if (!full)
-            line += gap;
+            return;
+        if (line_is_full_ || line_.size() + item.size() >= line_limit)
+            earlier_lines_ += std::exchange(line_, "+  ") + '\n';
+        line_ += item;
+        line_is_full_ = line_.size() + gap.size() >= line_limit;
+        if (!line_is_full_)
+            line_ += gap;
     }
-    return text + line + '\n';
-}
+
+    std::string text() const { return earlier_lines_ + line_ + '\n'; }
+
+private:
+    std::string earlier_lines_;
+    std::string line_;
+    bool line_is_full_ = false; // No gap fits behind its last item.
+};
 
 struct DeviceAndValue {
     std::string device;
@@ -81,12 +85,13 @@ std::string part_lines(const Design& design, const PartRecord& part, const PinNe
     if (nets.empty())
         return strprintf("* %s is not referenced by the wiring list\n", reference.c_str());
 
-    std::vector items{reference};
+    Statement statement;
+    statement.ts_line_add(reference);
     for (const auto& [pin, name] : nets)
-        items.push_back(name);
-    items.push_back(design.devices[*device].spice_model);
-    items.push_back(value);
-    return wrapped(items);
+        statement.ts_line_add(name);
+    statement.ts_line_add(design.devices[*device].spice_model);
+    statement.ts_line_add(value);
+    return statement.text();
 }
 
 } // namespace

@@ -48,9 +48,11 @@ std::optional<int> layer_named(std::string_view name)
 std::string net_name(const Design& design, int net)
 {
     const NetRecord& record = design.nets[net];
-    if (record.is_power())
-        return as_word(net_name_text(record.name_index, design.names, design.parameters.power_names));
-    return strprintf("SIG_%d", net + 1);
+    const std::string power_name =
+        record.is_power() ? net_name_text(record.name_index, design.names, design.parameters.power_names)
+                          : "";
+    // A power name may be blank, but a net without a name would take its next word for one.
+    return power_name.empty() ? strprintf("SIG_%d", net + 1) : as_word(power_name);
 }
 
 } // namespace tessel::cct

@@ -47,7 +47,8 @@ CReportWnd::CReportWnd(std::string_view title, std::string text) : title_(title)
 void CReportWnd::stand_on_open_dialog()
 {
     // A modal dialog blocks all but the windows that stand on it. As its child the report would die with it.
-    if (const auto* dialog = dynamic_cast<FormDialog*>(QApplication::activeModalWidget())) {
+    const QWidget* dialog = QApplication::activeModalWidget();
+    if (dynamic_cast<const FormDialog*>(dialog) || qobject_cast<const QMainWindow*>(dialog)) {
         winId();
         windowHandle()->setTransientParent(dialog->windowHandle());
     }

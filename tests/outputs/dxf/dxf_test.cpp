@@ -111,6 +111,7 @@ TEST(DxfReader, EntitiesBecomeOutlineItems)
          make_circle(0, {5, 5}, 30)},
         {"0 ARC 10 500 20 500 40 100 50 0 51 90", make_arc_track(0, {{600, 500}, {500, 600}}, {-29})},
         {"0 ARC 10 500 20 500 40 100 50 450 51 0", make_arc_track(0, {{500, 600}, {600, 500}}, {-171})},
+        {"0 ARC 10 500 20 500 40 100 50 0 51 360", make_circle(0, {500, 500}, 100)},
         {"0 POLYLINE 10 9 20 9 70 1" + corner + " 0 SEQEND",
          make_track(0, {{0, 0}, {100, 0}, {100, 100}, {0, 0}})},
         {"0 POLYLINE 70 1" + corner + " 42 1 0 SEQEND",

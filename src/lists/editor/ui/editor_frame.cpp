@@ -23,12 +23,14 @@ const QColor area_grey{127, 127, 127};
 } // namespace
 
 CNetEditorWnd::CNetEditorWnd(Lists& lists, QWidget* parent)
-    : QMainWindow(parent), lists_(lists), area_(new QMdiArea),
+    : QMainWindow(parent, Qt::Dialog), lists_(lists), area_(new QMdiArea),
       wiring_window_(add_list(new CWirelistEditor{lists.wiring}, wiring_place)),
       parts_window_(add_list(new CPartslistEditor{lists.parts}, parts_place))
 {
     setWindowTitle("Parts & Wiring Lists");
-    setWindowModality(Qt::WindowModal);
+    // Only an application-modal dialog stays above the main window and keeps the keyboard when that is
+    // clicked.
+    setWindowModality(Qt::ApplicationModal);
     area_->setBackground(area_grey);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void spice_module(std::string_view argument);
+void tsspice(std::string_view argument);
 
 } // namespace tessel
