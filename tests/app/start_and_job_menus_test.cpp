@@ -1,6 +1,8 @@
 #include "database/config.h"
+#include "database/files/design_file.h"
 #include "database/job.h"
 #include "platform/settings.h"
+#include "support/board_builder.h"
 #include "support/ui/app_driver.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +64,25 @@ TEST(StartMenu, SaysSoWhenSystemDefaultsCannotBeSaved)
     EXPECT_THAT(app.answer(), HasSubstr("Bad master_spc path"));
     enter_signal_width(app, "0.013");
     EXPECT_THAT(app.answer(), HasSubstr("Nothing was saved"));
+}
+
+TEST(StartMenu, ACutOffDesignFileIsToldOfAndNeverSavedOver)
+{
+    AppDriver app;
+    const std::string whole = encode_design(BoardBuilder{}.part("R1", "AXIAL").design());
+    const std::string cut = whole.substr(0, whole.size() - 100);
+    app.menu("File/Open Job");
+    app.choose_file(app.home().write("stub.t2", whole.substr(0, 100)));
+    EXPECT_THAT(app.answer(), HasSubstr("ends too early"));
+    EXPECT_EQ(app.module(), "tessel");
+
+    app.menu("File/Open Job");
+    app.choose_file(app.home().write("cut.t2", cut));
+    EXPECT_THAT(app.answer(), HasSubstr("What could be read is open"));
+    EXPECT_EQ(job().parts.size(), 1u);
+    app.menu("File/Save");
+    EXPECT_EQ(app.dialog(), "Save As");
+    EXPECT_EQ(app.home().read("cut.t2"), cut);
 }
 
 TEST(StartMenu, EditedTablesComeBackFromTheDesignFile)

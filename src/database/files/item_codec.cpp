@@ -125,6 +125,13 @@ ItemList item_list_read(ByteCursor& in, StoredFlags flags)
     return list;
 }
 
+bool item_fits_file(const Item& item)
+{
+    BlockWriter trial;
+    write_body(trial, item);
+    return static_cast<bool>(trial.status());
+}
+
 void write_text_placements(BlockWriter& out, const TextPlacements& placements)
 {
     for (const TextPlacement& placement : placements) {

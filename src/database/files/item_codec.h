@@ -20,6 +20,9 @@ enum class StoredFlags {
 void item_list_write(BlockWriter& out, std::span<const Item> list);
 ItemList item_list_read(ByteCursor& in, StoredFlags flags);
 
+/// Whether a job with this item can be saved, for imports that work items out from a file's numbers.
+bool item_fits_file(const Item& item);
+
 void write_text_placements(BlockWriter& out, const TextPlacements& placements);
 TextPlacements read_text_placements(ByteCursor& in);
 

@@ -1,5 +1,6 @@
 #include "outputs/dxf/dxf_reader.h"
 
+#include "database/files/item_codec.h"
 #include "geometry/vector.h"
 #include "outputs/dxf/group_codes.h"
 #include "platform/real_number.h"
@@ -143,7 +144,10 @@ private:
         if (in_polyline && entity_ == Entity::vertex)
             return;
         const bool polyline_complete = ended == Entity::vertex && entity_ == Entity::end_of_sequence;
-        if (auto item = item_of(polyline_complete ? entity_ : ended, feature_))
+        auto item = item_of(polyline_complete ? entity_ : ended, feature_);
+        if (item && !item_fits_file(*item))
+            profile_.problem = "Feature out of range: Conversion truncated";
+        else if (item)
             profile_.items.push_back(std::move(*item));
         feature_ = {};
     }

@@ -1,5 +1,6 @@
 #include "outputs/gerber_import/aperture_mapping.h"
 
+#include "database/stored_range.h"
 #include "platform/text.h"
 
 namespace tessel::gerber_import {
@@ -53,7 +54,7 @@ Result<PadStyle> ApertureMapping::assign(int32_t dcode, Exposure exposure)
         return Failure{strprintf("Aperture for D-Code %d not found", dcode)};
     const GerberAperture& aperture = apertures_[dcode - lowest_dcode];
     const int32_t width = std::min(aperture.x_size, aperture.y_size);
-    if (width <= 0)
+    if (width <= 0 || std::max(aperture.x_size, aperture.y_size) > max_stored_size)
         return Failure{strprintf("Aperture for D-Code %d not assigned correctly", dcode)};
 
     const Rows rows = rows_for(aperture.shape, exposure);

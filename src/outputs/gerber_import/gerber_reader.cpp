@@ -1,6 +1,6 @@
 #include "outputs/gerber_import/gerber_reader.h"
 
-#include "outputs/common/keyword_file.h"
+#include "database/stored_range.h"
 #include "platform/text.h"
 
 #include <utility>
@@ -145,7 +145,7 @@ private:
     int32_t converted(int64_t value, int32_t base)
     {
         const int64_t thou = base + value * 100 / units_per_100_thou(settings_);
-        if (std::abs(thou) <= longest_setting)
+        if (std::abs(thou) <= max_stored_coordinate)
             return static_cast<int32_t>(thou);
         problems_ += "Coordinate " + std::to_string(value) + " is out of range\n";
         return 0;

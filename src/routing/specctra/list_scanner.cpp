@@ -1,5 +1,6 @@
 #include "routing/specctra/list_scanner.h"
 
+#include "database/stored_range.h"
 #include "platform/real_number.h"
 #include "platform/text.h"
 
@@ -67,14 +68,13 @@ std::optional<int32_t> ListScanner::integer()
 
 std::optional<int32_t> ListScanner::length()
 {
-    constexpr double beyond_any_board = 1e7;
     // 25.4 mm must not be cut to 999 thou because the product is a hair short.
     constexpr double rounding_slack = 1e-6;
     const auto word = required_word();
     if (!word)
         return std::nullopt;
     const auto number = parse_real(*word);
-    if (!number || std::abs(*number * scale_) > beyond_any_board) {
+    if (!number || std::abs(*number * scale_) > max_stored_coordinate) {
         report_.error(std::string{*word} + " is an illegal value");
         return std::nullopt;
     }

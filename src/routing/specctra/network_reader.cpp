@@ -1,5 +1,6 @@
 #include "routing/specctra/network_reader.h"
 
+#include "database/stored_range.h"
 #include "platform/text.h"
 #include "routing/specctra/names.h"
 
@@ -9,7 +10,7 @@ namespace {
 /// An exact match, else an empty entry that is given the width, else the nearest.
 int size_index_for_width(SizesTable& sizes, int32_t width)
 {
-    width = std::max(width, 1);
+    width = std::clamp(width, 1, max_stored_size);
     auto entry = std::ranges::min_element(
         sizes, {}, [&](const Sizes& column) { return std::abs(int64_t{column.track} - width); });
     const auto empty = std::ranges::find(sizes, 0, &Sizes::track);
