@@ -55,7 +55,7 @@ void draw_placement()
     placement::lay_power_reconnect(editor.state, job_parameters());
     const placement::SwapData swap_data{editor.state, job().devices};
     for (int part = 0; part < editor.state.part_count(); ++part)
-        if (const auto gates = swap_data.gates_of(part))
+        if (const auto gates = swap_data.gates_like(part))
             placement::lay_swap_groups(*gates);
     editor.state.show_signals = editor.state.show_power = true;
     ui_active_view().SetShowPartPads(true);

@@ -58,6 +58,13 @@ void read_layer(KeywordReader& file, PenPlotSettings& settings)
     read_choice(file, layer >= 0 && layer < layer_count ? settings.layers[layer] : ignored);
 }
 
+/// The passes that fill a pad, and so the size of the plot, grow with the scale.
+void read_scale(KeywordReader& file, int32_t& scale)
+{
+    file.decimal(scale, pen_scale_decimals);
+    scale = std::min(scale, pen_largest_scale * pen_full_scale);
+}
+
 void read_mirror(KeywordReader& file, PenPlotSettings& settings)
 {
     if (std::string_view word; file.word(word).matched())
@@ -93,9 +100,9 @@ void read_keyword(KeywordReader& file, PenPlotSettings& settings)
         file.decimal(settings.scale_factor_x, pen_factor_decimals)
             .decimal(settings.scale_factor_y, pen_factor_decimals);
     else if (file.at("PLOTSCALE:"))
-        file.decimal(settings.art_scale, pen_scale_decimals);
+        read_scale(file, settings.art_scale);
     else if (file.at("CIRPLOTSCALE:"))
-        file.decimal(settings.circuit_scale, pen_scale_decimals);
+        read_scale(file, settings.circuit_scale);
     else if (file.at("PLOTTERTYPE:"))
         file.choice(settings.plotter_type, plotter_names);
     else if (file.at("PADTYPE:"))

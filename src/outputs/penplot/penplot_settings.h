@@ -14,6 +14,7 @@ constexpr int pen_count = 8; // Pens are numbered from 1.
 /// Scales are kept in tenths and the plotter's scale corrections in ten-thousandths.
 constexpr int pen_scale_decimals = 1;
 constexpr int32_t pen_full_scale = 10;
+constexpr int pen_largest_scale = 100; // Times full scale.
 constexpr int pen_factor_decimals = 4;
 constexpr int32_t pen_unit_factor = 10000;
 

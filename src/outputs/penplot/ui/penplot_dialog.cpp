@@ -29,10 +29,9 @@ void add_choice(Form table, const std::string& name, PenChoice& choice)
 void add_shift_and_scale(Form form, Point& shift, int32_t& scale)
 {
     constexpr double smallest_scale = 0.1;
-    constexpr double largest_scale = 100;
     form.length("Xshift", shift.x);
     form.length("Yshift", shift.y);
-    form.real("Scale", decimal_binding(scale, pen_scale_decimals), smallest_scale, largest_scale);
+    form.real("Scale", decimal_binding(scale, pen_scale_decimals), smallest_scale, pen_largest_scale);
 }
 
 } // namespace
