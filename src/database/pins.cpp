@@ -6,10 +6,9 @@ namespace tessel {
 
 PlacedPad place_pad(const PartRecord& part, const OutlinePad& pad)
 {
-    constexpr int side_bits = top_layer | bottom_layer;
     PlacedPad placed{geo_orient_offset(part.position, pad.offset, part.rotation), pad.layer, pad.style};
-    if (part.mirrored() && pad.layer != drilled_layer)
-        placed.layer ^= side_bits;
+    if (part.mirrored() && (pad.layer == top_layer || pad.layer == bottom_layer))
+        placed.layer = pad.layer == top_layer ? bottom_layer : top_layer;
     if (part.quarter_turns() % 2 != 0)
         placed.style.kind = quarter_turned(pad.style.kind);
     return placed;

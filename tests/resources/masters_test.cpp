@@ -2,6 +2,7 @@
 #include "database/files/master_files.h"
 #include "database/plane_sizes.h"
 #include "geometry/clearance.h"
+#include "outputs/futurenet/settings.h"
 #include "platform/files.h"
 #include "platform/installation.h"
 
@@ -80,6 +81,15 @@ TEST_F(Masters, DualInLinePinsRunCounterclockwiseFromTheLowerLeft)
     EXPECT_EQ(outline->pads[6].offset, (Point{300, -150}));
     EXPECT_EQ(outline->pads[7].offset, (Point{300, 150}));
     EXPECT_EQ(outline->pads[13].offset, (Point{-300, 150}));
+}
+
+TEST_F(Masters, TheDefaultPartcodesFindTheirPackages)
+{
+    std::set<std::string> missing;
+    for (const futurenet::Partcode& row : futurenet::default_partcodes())
+        if (!row.outline.empty() && !lib_ol_find(*outlines, row.outline))
+            missing.insert(row.outline);
+    EXPECT_EQ(missing, (std::set<std::string>{"CONNECT", "CORE", "SIL", "XFORMER"}));
 }
 
 TEST_F(Masters, EveryDeviceUsesEachPadOfItsOutlineOnceAndAKnownPrefix)

@@ -63,10 +63,20 @@ bool begin_outline(OutlineLibrary& library, SourceWords words)
     return true;
 }
 
+bool copy_outline(OutlineLibrary& library, SourceWords words)
+{
+    const OutlineRecord* model = words.size() == 1 ? lib_ol_find(library, words[0]) : nullptr;
+    if (model)
+        library.back() = {library.back().name, model->pads, model->graphics};
+    return model != nullptr;
+}
+
 bool read_line(OutlineLibrary& library, std::string_view keyword, SourceWords words)
 {
     if (keyword == "outline")
         return begin_outline(library, words);
+    if (keyword == "like")
+        return copy_outline(library, words);
     return !library.empty() && (read_pads(library.back(), keyword, words) ||
                                 read_source_shape(library.back().graphics, silk_size_index, keyword, words));
 }

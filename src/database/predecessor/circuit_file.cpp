@@ -4,6 +4,7 @@
 #include "database/predecessor/item_forms.h"
 #include "database/predecessor/sections.h"
 #include "database/text_helpers.h"
+#include "geometry/orientation.h"
 
 namespace tessel::predecessor {
 
@@ -38,7 +39,8 @@ CircuitHeader read_header(ByteCursor& in)
 int current_orientation(int stored)
 {
     const int orientation = stored_orientation(stored);
-    return orientation == 5 ? 7 : orientation == 7 ? 5 : orientation;
+    const bool exchanged = orientation_mirrored(orientation) && orientation_turns(orientation) % 2 != 0;
+    return exchanged ? orientation_turned(orientation, 2) : orientation;
 }
 
 CircuitSymbol read_symbol(ByteCursor& in, Generation generation, const Circuit& circuit)

@@ -59,8 +59,8 @@ void take_board(JobFiles& files, Generation generation, Design& design)
 {
     files.take("art", design.layers,
                [&](std::string_view bytes) { return job_read_dos_art(bytes, generation); });
-    const bool profile_file_is_closed = files.path("pro") && !files.bytes("pro");
-    if (generation == Generation::older || profile_file_is_closed)
+    const bool profile_is_unreadable = files.path("pro") && !files.bytes("pro");
+    if (generation == Generation::older || profile_is_unreadable)
         design.profile = job_profile_from_points(design.parameters.board_points);
     if (generation == Generation::newer) {
         files.take("anf", design.layers,

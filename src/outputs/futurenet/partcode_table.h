@@ -1,6 +1,7 @@
 // The partcode table while the import runs: which Futurenet letters become which part prefix.
 #pragma once
 
+#include "database/parts.h"
 #include "outputs/futurenet/pin_list.h"
 
 #include <bitset>
@@ -25,7 +26,9 @@ struct PartcodeTable {
 };
 
 /// The rows that the file uses, with one added for each partcode that they lack and all others emptied.
-/// No two have the same prefix. Nothing when the table is too small.
-std::optional<PartcodeTable> fut_collect_partcodes(const PinList& file, const PartcodeRows& rows);
+/// No two have the same prefix. Nothing when the table is too small. `existing` are the parts that the import
+/// merges with.
+std::optional<PartcodeTable> fut_collect_partcodes(const PinList& file, const PartcodeRows& rows,
+                                                   const PartList& existing = {});
 
 } // namespace tessel::futurenet

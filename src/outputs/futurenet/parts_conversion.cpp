@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace tessel::futurenet {
 namespace {
@@ -58,12 +59,39 @@ void apply_data(PartRecord& part, const DataRecord& data, const ConversionVariab
     }
 }
 
-int highest_pin_of(const Symbol& symbol)
+/// A type from the file replaces the one that the part has from an earlier import.
+void describe(PartRecord& part, const std::vector<DataRecord>& records, const ConversionVariables& variables)
 {
-    int highest = 0;
-    for (const PinRecord& pin : symbol.pins)
-        highest = std::max(highest, leading_int(pin.number));
-    return highest;
+    const std::string earlier_type = std::exchange(part.type, {});
+    for (const DataRecord& data : records)
+        apply_data(part, data, variables);
+    if (part.type.empty())
+        part.type = earlier_type;
+}
+
+/// What all the symbols of one part say about it.
+struct Gates {
+    std::vector<DataRecord> data; // Each once, however many symbols repeat it.
+    int highest_pin = 0;
+};
+
+/// In the order of each part's first symbol.
+std::vector<std::pair<PartRef, Gates>> gather_gates(const std::vector<PartSymbol>& symbols)
+{
+    std::vector<std::pair<PartRef, Gates>> parts;
+    std::map<PartRef, size_t> places;
+    for (const auto& [symbol, ref] : symbols) {
+        const auto [place, is_new] = places.try_emplace(ref, parts.size());
+        if (is_new)
+            parts.emplace_back(ref, Gates{});
+        Gates& gates = parts[place->second].second;
+        for (const DataRecord& data : symbol->data)
+            if (std::ranges::count(gates.data, data) == 0)
+                gates.data.push_back(data);
+        for (const PinRecord& pin : symbol->pins)
+            gates.highest_pin = std::max(gates.highest_pin, leading_int(pin.number));
+    }
+    return parts;
 }
 
 /// An outline that is only guessed from the pin count is pointed out by an arrow at the end of the type.
@@ -107,20 +135,16 @@ void fut_convert_parts(PartList& parts, const std::vector<PartSymbol>& symbols, 
                        const ConversionVariables& variables, HighestPins& highest_pins)
 {
     HighestPins highest_now;
-    for (const auto& [symbol, ref] : symbols) {
+    for (const auto& [ref, gates] : gather_gates(symbols)) {
         PartRecord* part = job_find_part(parts, ref);
         if (!part)
             part = &parts.emplace_back(PartRecord{.ref = ref});
-        for (const DataRecord& data : symbol->data)
-            apply_data(*part, data, variables);
-        highest_now[ref] = std::max(highest_now[ref], highest_pin_of(*symbol));
-    }
-    for (const auto& [ref, highest_pin] : highest_now) {
-        PartRecord& part = *job_find_part(parts, ref);
-        if (const int before = highest_pins[ref]; before != 0 && before != highest_pin)
-            part.outline.clear();
-        if (part.outline.empty())
-            give_default_outline(part, highest_pin, partcodes[ref.prefix - 1], variables);
+        if (const int before = highest_pins[ref]; before != 0 && before != gates.highest_pin)
+            part->outline.clear();
+        describe(*part, gates.data, variables);
+        if (part->outline.empty())
+            give_default_outline(*part, gates.highest_pin, partcodes[ref.prefix - 1], variables);
+        highest_now[ref] = gates.highest_pin;
     }
     highest_pins = std::move(highest_now);
 }

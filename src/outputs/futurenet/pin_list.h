@@ -32,6 +32,8 @@ struct Signal {
 struct DataRecord {
     std::string attribute; // A number, or a text of the user's own.
     std::string value;
+
+    bool operator==(const DataRecord&) const = default;
 };
 
 struct PinRecord {
