@@ -65,5 +65,9 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (const auto made = tessel::make_sample_job(argv[2]); !made) {
+        std::fprintf(stderr, "make_data: the sample job: %s\n", made.reason().c_str());
+        return 1;
+    }
     return 0;
 }

@@ -18,6 +18,9 @@ Result<std::string> make_gerber_import_settings(std::string_view source);
 Result<std::string> make_master_outlines(std::string_view source);
 Result<std::string> make_master_devices(std::string_view source);
 
+/// Builds the sample job from the master files in `shipped_folder`, and saves it among them.
+Result<> make_sample_job(const std::string& shipped_folder);
+
 /// For makers that use one of the program's own writers, which take a path.
 Result<std::string> bytes_saved_by(const std::function<Result<>(const std::string& path)>& save);
 

@@ -38,7 +38,7 @@ QPushButton* RunDialog::add_run_button(Form area, std::string_view text, std::fu
         const ScopeExit finished{[&] {
             set_running(false);
             if (focused && !focusWidget())
-                focused->setFocus();
+                (focused->isEnabled() ? focused : ok_button())->setFocus();
         }};
         run();
     }));

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void anfgen_module(std::string_view argument);
+void netcode_module(std::string_view argument);
 
 } // namespace tessel

@@ -6,6 +6,6 @@
 namespace tessel {
 
 /// The module "profed". Closing it always keeps the profile.
-void profed(std::string_view argument);
+void profile_module(std::string_view argument);
 
 } // namespace tessel

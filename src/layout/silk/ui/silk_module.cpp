@@ -88,7 +88,7 @@ private:
 
 } // namespace
 
-void maskgen_module(std::string_view)
+void silk_module(std::string_view)
 {
     job_set_title("Silk Screen Generation");
     Design design = job();

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void maskgen_module(std::string_view argument);
+void silk_module(std::string_view argument);
 
 } // namespace tessel

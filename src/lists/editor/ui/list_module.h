@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void partwire(std::string_view argument);
+void list_module(std::string_view argument);
 
 } // namespace tessel

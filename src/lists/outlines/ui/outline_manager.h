@@ -6,6 +6,6 @@
 namespace tessel {
 
 /// The argument "master" opens the master library.
-void outled(std::string_view argument);
+void outline_library_module(std::string_view argument);
 
 } // namespace tessel

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void futurein(std::string_view argument);
+void futurenet_module(std::string_view argument);
 
 } // namespace tessel

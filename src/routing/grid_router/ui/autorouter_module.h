@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void aroute(std::string_view argument);
+void autorouter_module(std::string_view argument);
 
 } // namespace tessel

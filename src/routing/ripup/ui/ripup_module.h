@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void sroute(std::string_view argument);
+void ripup_module(std::string_view argument);
 
 } // namespace tessel

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void cctroute(std::string_view argument);
+void specctra_module(std::string_view argument);
 
 } // namespace tessel

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void cir(std::string_view argument);
+void schematic_module(std::string_view argument);
 
 } // namespace tessel
