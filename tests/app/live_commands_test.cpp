@@ -64,7 +64,8 @@ const MenuBar menu_bars[] = {
     {"profile", MenuId::profile_editor, [](AppDriver& app) { app.menu("Artwork/Define Profile"); }},
     {"placement", MenuId::placement, [](AppDriver& app) { app.menu("Artwork/Place Parts"); }},
     {"artwork", MenuId::artwork_editor, [](AppDriver& app) { app.menu("Artwork/Editor"); }},
-    {"two_layer_router", MenuId::two_layer_router, [](AppDriver& app) { app.menu("Artwork/2 Layer AutoRouter"); }},
+    {"two_layer_router", MenuId::two_layer_router,
+     [](AppDriver& app) { app.menu("Artwork/2 Layer AutoRouter"); }},
     {"ripup_router", MenuId::ripup_router, [](AppDriver& app) { app.menu("Artwork/Rip/Retry Autorouter"); }},
 };
 

@@ -56,7 +56,8 @@ protected:
             }
             app.click(symbol.at);
             if (symbol.orientation != sample_board::level)
-                use(symbol.orientation == sample_board::mirrored ? "Symbol/Flip" : "Symbol/Rotate", {symbol.at});
+                use(symbol.orientation == sample_board::mirrored ? "Symbol/Flip" : "Symbol/Rotate",
+                    {symbol.at});
             if (!symbol.value.empty()) {
                 app.menu("Symbol/Set Value");
                 app.fill("Value", symbol.value);
@@ -143,7 +144,8 @@ protected:
     {
         FactoryFiles files;
         app.menu("File/Outputs/Gerber Photoplot");
-        // The board's corner lies one target offset from the origin, so the plots need no shift to meet the holes.
+        // The board's corner lies one target offset from the origin, so the plots need no shift to meet the
+        // holes.
         files.top = plot({drilled_layer, top_layer});
         files.bottom = plot({drilled_layer, bottom_layer});
         files.silk = plot({silk_layer});
@@ -191,8 +193,11 @@ void expect_the_beacons_nets()
 {
     EXPECT_THAT(net_texts(job()),
                 UnorderedElementsAre("VCC: IC1.4 IC1.8 IC2.1 IC2.4 IC2.10 IC2.13 IC2.14 R1.1 C3.1 J1.1",
- "GND: IC1.1 IC2.7 C1.2 C2.2 C3.2 D1.2 D2.2 D3.2 D4.2 J1.2", ": IC1.7 R1.2 R2.1", ": IC1.2 IC1.6 R2.2 C1.1", ": IC1.5 C2.1",
- "CLK: IC1.3 IC2.3 IC2.11", "QA: IC2.5 IC2.12 R3.1", "QB: IC2.9 R4.1", "/QA: IC2.6 R5.1", "/QB: IC2.2 IC2.8 R6.1", ": R3.2 D1.1", ": R4.2 D2.1", ": R5.2 D3.1", ": R6.2 D4.1"));
+                                     "GND: IC1.1 IC2.7 C1.2 C2.2 C3.2 D1.2 D2.2 D3.2 D4.2 J1.2",
+                                     ": IC1.7 R1.2 R2.1", ": IC1.2 IC1.6 R2.2 C1.1", ": IC1.5 C2.1",
+                                     "CLK: IC1.3 IC2.3 IC2.11", "QA: IC2.5 IC2.12 R3.1", "QB: IC2.9 R4.1",
+                                     "/QA: IC2.6 R5.1", "/QB: IC2.2 IC2.8 R6.1", ": R3.2 D1.1", ": R4.2 D2.1",
+                                     ": R5.2 D3.1", ": R6.2 D4.1"));
 }
 
 std::vector<Point> flashes_in(const std::vector<Exposure>& exposures)

@@ -1,4 +1,5 @@
-// Takes the sample board from an empty job to routed artwork, with the logic behind the program's own commands.
+// Takes the sample board from an empty job to routed artwork, with the logic behind the program's own
+// commands.
 #include "database/checkout.h"
 #include "database/files/master_files.h"
 #include "database/item_survey.h"
