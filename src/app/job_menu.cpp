@@ -106,7 +106,7 @@ void carry_out_in_place(Command command)
 
 } // namespace
 
-void job_menu_module(std::string_view)
+void util2_module(std::string_view)
 {
     blk_reset(); // Nothing here uses a block, so the next module also starts with none.
     mod_set_menu(MenuId::job);

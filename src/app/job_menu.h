@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-[[noreturn]] void job_menu_module(std::string_view argument);
+[[noreturn]] void util2_module(std::string_view argument);
 
 } // namespace tessel

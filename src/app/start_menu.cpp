@@ -62,7 +62,7 @@ void carry_out(Command command)
 
 } // namespace
 
-void start_menu_module(std::string_view)
+void tessel_module(std::string_view)
 {
     mod_set_menu(MenuId::start);
     mod_set_mode(ModeWord::start_menu);

@@ -6,6 +6,6 @@
 namespace tessel {
 
 /// Returns only on File/Exit.
-void start_menu_module(std::string_view argument);
+void tessel_module(std::string_view argument);
 
 } // namespace tessel

@@ -16,7 +16,7 @@ namespace tessel {
 namespace {
 
 constexpr std::string_view start_module = "tessel";
-constexpr std::string_view job_menu_module = "util2";
+constexpr std::string_view util2_module = "util2";
 
 /// Thrown by `mod_chain`. It is no `std::exception`, so a module's own handlers let it pass.
 struct ModuleHandover {
@@ -39,7 +39,7 @@ void prepare_frame_for(std::string_view name)
     ui_close_control_bars();
     if (name == start_module)
         ui_set_toolbar(ToolbarId::start);
-    else if (name == job_menu_module)
+    else if (name == util2_module)
         ui_set_toolbar(ToolbarId::job);
     ui_show_mode_word("");
     ui_show_prompt("");
@@ -91,7 +91,7 @@ void mod_chain(std::string_view name, std::string_view argument)
 
 void mod_return_to_job_menu()
 {
-    mod_chain(job_menu_module);
+    mod_chain(util2_module);
 }
 
 } // namespace tessel

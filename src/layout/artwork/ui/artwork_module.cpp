@@ -91,7 +91,7 @@ void edit_artwork()
 
 } // namespace
 
-void artwork_module(std::string_view)
+void art_module(std::string_view)
 {
     mod_set_menu(MenuId::artwork_editor);
     ui_set_toolbar(ToolbarId::artwork_editor);

@@ -6,6 +6,6 @@
 namespace tessel {
 
 /// The module "art". Closing it keeps the edits; Escape twice drops those made since the last save.
-void artwork_module(std::string_view argument);
+void art_module(std::string_view argument);
 
 } // namespace tessel

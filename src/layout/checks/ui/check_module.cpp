@@ -146,7 +146,7 @@ private:
 
 } // namespace
 
-void check_module(std::string_view)
+void artcheck_module(std::string_view)
 {
     CArtworkCheckDlg dialog{remembered_clearance};
     dialog.run();

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void check_module(std::string_view argument);
+void artcheck_module(std::string_view argument);
 
 } // namespace tessel

@@ -128,7 +128,7 @@ private:
 
 } // namespace
 
-void digitiser_module(std::string_view)
+void digitise_module(std::string_view)
 {
     mod_set_mode(ModeWord::job_module);
     job_set_title("Pads & Tracks Digitiser");

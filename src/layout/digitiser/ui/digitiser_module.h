@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void digitiser_module(std::string_view argument);
+void digitise_module(std::string_view argument);
 
 } // namespace tessel

@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-void netcode_module(std::string_view)
+void anfgen_module(std::string_view)
 {
     CNetcodeReconstructDlg{}.run();
     mod_return_to_job_menu();

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void netcode_module(std::string_view argument);
+void anfgen_module(std::string_view argument);
 
 } // namespace tessel

@@ -152,7 +152,7 @@ void layout()
 } // namespace
 } // namespace tessel::placement
 
-void tessel::placement_module(std::string_view)
+void tessel::layout_module(std::string_view)
 {
     placement::layout();
     mod_return_to_job_menu();

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void placement_module(std::string_view argument);
+void layout_module(std::string_view argument);
 
 } // namespace tessel

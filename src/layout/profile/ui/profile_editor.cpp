@@ -113,7 +113,7 @@ void prof_run()
 
 } // namespace
 
-void profile_module(std::string_view)
+void profed_module(std::string_view)
 {
     mod_set_menu(MenuId::profile_editor);
     ui_set_toolbar(ToolbarId::profile_editor);

@@ -6,6 +6,6 @@
 namespace tessel {
 
 /// The module "profed". Closing it always keeps the profile.
-void profile_module(std::string_view argument);
+void profed_module(std::string_view argument);
 
 } // namespace tessel

@@ -88,7 +88,7 @@ private:
 
 } // namespace
 
-void silk_module(std::string_view)
+void maskgen_module(std::string_view)
 {
     job_set_title("Silk Screen Generation");
     Design design = job();

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void silk_module(std::string_view argument);
+void maskgen_module(std::string_view argument);
 
 } // namespace tessel

@@ -32,7 +32,7 @@ list_editor::EditedLists edit_lists()
 
 } // namespace
 
-void list_module(std::string_view)
+void partwire_module(std::string_view)
 {
     mod_set_mode(ModeWord::job_module);
     job_set_title("Parts & Wiring List");

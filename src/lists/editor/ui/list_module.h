@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void list_module(std::string_view argument);
+void partwire_module(std::string_view argument);
 
 } // namespace tessel

@@ -155,7 +155,7 @@ void manage_job_library()
 
 } // namespace
 
-void outline_library_module(std::string_view argument)
+void outled_module(std::string_view argument)
 {
     const bool master = argument == "master";
     blk_reset();

@@ -6,6 +6,6 @@
 namespace tessel {
 
 /// The argument "master" opens the master library.
-void outline_library_module(std::string_view argument);
+void outled_module(std::string_view argument);
 
 } // namespace tessel

@@ -112,7 +112,7 @@ private:
 
 } // namespace
 
-void drill_module(std::string_view)
+void driltape_module(std::string_view)
 {
     CDrillDataDlg{}.run();
     mod_return_to_job_menu();

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void drill_module(std::string_view argument);
+void driltape_module(std::string_view argument);
 
 } // namespace tessel

@@ -88,7 +88,7 @@ void run_menu(std::string file_text, FuturenetSettings& settings)
 } // namespace
 } // namespace futurenet
 
-void futurenet_module(std::string_view)
+void futurein_module(std::string_view)
 {
     auto file_text = futurenet::load_pin_file();
     if (!file_text)

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void futurenet_module(std::string_view argument);
+void futurein_module(std::string_view argument);
 
 } // namespace tessel

@@ -105,7 +105,7 @@ void save_settings(const std::string& path, const GerberImportSettings& settings
 
 } // namespace
 
-void gerber_import_module(std::string_view)
+void ingerber_module(std::string_view)
 {
     static GerberImportSettings settings;
     const auto path = cfg_gerberin_data();

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void gerber_import_module(std::string_view argument);
+void ingerber_module(std::string_view argument);
 
 } // namespace tessel

@@ -11,7 +11,7 @@
 
 namespace tessel {
 
-void photoplot_module(std::string_view)
+void phoplot_module(std::string_view)
 {
     const auto settings_path = path_or_complain(cfg_dcodes_data());
     Photoplot plot{.output_metric = job().metric};

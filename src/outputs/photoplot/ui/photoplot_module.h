@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void photoplot_module(std::string_view argument);
+void phoplot_module(std::string_view argument);
 
 } // namespace tessel

@@ -8,7 +8,7 @@
 
 namespace tessel {
 
-void tsspice(std::string_view)
+void tsspice_module(std::string_view)
 {
     if (job_parts_stamp() < job_circuit_stamp())
         show_error("Your circuit schematic is older than the\nparts and wiring list.\n\n"

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void tsspice(std::string_view argument);
+void tsspice_module(std::string_view argument);
 
 } // namespace tessel

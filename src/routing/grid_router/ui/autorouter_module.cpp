@@ -173,7 +173,7 @@ void run_autorouter()
 
 namespace tessel {
 
-void autorouter_module(std::string_view)
+void aroute_module(std::string_view)
 {
     mod_set_menu(MenuId::two_layer_router);
     ui_set_toolbar(ToolbarId::two_layer_router);

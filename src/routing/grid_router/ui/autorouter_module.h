@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void autorouter_module(std::string_view argument);
+void aroute_module(std::string_view argument);
 
 } // namespace tessel

@@ -84,7 +84,7 @@ void run_router()
 
 } // namespace
 
-void ripup_module(std::string_view)
+void sroute_module(std::string_view)
 {
     mod_set_menu(MenuId::ripup_router);
     mod_set_mode(ModeWord::ripup_router);

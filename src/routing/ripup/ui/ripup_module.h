@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void ripup_module(std::string_view argument);
+void sroute_module(std::string_view argument);
 
 } // namespace tessel

@@ -202,7 +202,7 @@ private:
 
 } // namespace
 
-void specctra_module(std::string_view)
+void cctroute_module(std::string_view)
 {
     CSpecctraRouterDlg{}.run();
     mod_return_to_job_menu();

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void specctra_module(std::string_view argument);
+void cctroute_module(std::string_view argument);
 
 } // namespace tessel

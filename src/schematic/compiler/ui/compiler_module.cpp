@@ -65,7 +65,7 @@ private:
 
 } // namespace
 
-void compiler_module(std::string_view)
+void circomp_module(std::string_view)
 {
     mod_set_mode(ModeWord::job_module);
     job_set_title("Circuit Compiler");

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void compiler_module(std::string_view argument);
+void circomp_module(std::string_view argument);
 
 } // namespace tessel

@@ -126,7 +126,7 @@ void manage_job_library(const std::string& folder)
 
 } // namespace
 
-void device_library_module(std::string_view argument)
+void devlib_module(std::string_view argument)
 {
     const bool master = argument == "master";
     blk_reset();

@@ -6,6 +6,6 @@
 namespace tessel {
 
 /// The argument "master" asks for a volume of the master library.
-void device_library_module(std::string_view argument);
+void devlib_module(std::string_view argument);
 
 } // namespace tessel

@@ -88,7 +88,7 @@ void edit_schematic(const std::string& master_folder)
 
 namespace tessel {
 
-void schematic_module(std::string_view)
+void cir_module(std::string_view)
 {
     mod_set_menu(MenuId::schematic_editor);
     mod_set_mode(ModeWord::schematic_editor);

@@ -5,6 +5,6 @@
 
 namespace tessel {
 
-void schematic_module(std::string_view argument);
+void cir_module(std::string_view argument);
 
 } // namespace tessel
