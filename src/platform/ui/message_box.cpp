@@ -3,6 +3,7 @@
 #include "platform/ui/qt_text.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 
@@ -64,6 +65,17 @@ std::vector<Answer> answers_of(Buttons buttons)
     return {Answer::ok};
 }
 
+/// Some captions say what went wrong, over a text that is only a file's name.
+void widen_for_caption(QMessageBox& box)
+{
+    constexpr int title_bar_buttons_width = 100;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics{bold}.horizontalAdvance(box.windowTitle()) + title_bar_buttons_width;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem{width, 0}, 0, 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 void show_message(std::string_view text, std::string_view caption, MessageIcon icon)
@@ -86,6 +98,7 @@ Answer ask(std::string_view text, std::string_view caption, Buttons buttons, Mes
         box.addButton(qt_button(answer));
     box.setDefaultButton(qt_button(std::ranges::count(answers, preferred) > 0 ? preferred : answers.front()));
     box.setEscapeButton(qt_button(answers.back()));
+    widen_for_caption(box);
 
     const auto chosen = std::ranges::find(answers, box.exec(), qt_button);
     return chosen == answers.end() ? answers.back() : *chosen;

@@ -157,6 +157,15 @@ TEST_F(SpecctraExport, WhatTheRouterWouldStumbleOverIsReported)
     EXPECT_EQ(export_job(), "Too many layers selected for this router type");
 }
 
+TEST_F(SpecctraExport, APowerNetWithABlankNameStillHasOne)
+{
+    board.part("R1", "AXIAL", {100, 100}).power_net("VCC", {"R1.1", "R1.2"}, 3);
+    open();
+    job().parameters.power_names = {};
+    EXPECT_EQ(export_job(), "");
+    EXPECT_THAT(folder.read("tessel2.dsn"), HasSubstr("(net SIG_1 "));
+}
+
 TEST_F(SpecctraExport, TheScriptFollowsThePassCounts)
 {
     open();

@@ -2,6 +2,7 @@
 
 #include "database/config.h"
 #include "outputs/common/keyword_file.h"
+#include "outputs/common/ui/decimal_binding.h"
 #include "outputs/common/ui/transfer_dialog.h"
 #include "outputs/dxf/dxf_transfer.h"
 #include "platform/files.h"
@@ -14,13 +15,6 @@ namespace tessel {
 namespace {
 
 constexpr int status_pause_tenths = 3;
-
-Binding<double> as_inches(int32_t& thou)
-{
-    // By way of the digits, since 1.001 times 1000 is a hair short of 1001.
-    return {[&thou] { return in_inches(thou); },
-            [&thou](double inches) { thou = leading_decimal(strprintf("%.9f", inches), 3).value_or(0); }};
-}
 
 void add_file_name(Form area, const std::string& label, TransferFile& file, PathKind kind)
 {
@@ -70,10 +64,11 @@ private:
         Form switches = options.column();
         switches.check("Transfer Via Holes", settings.transfer_vias);
         switches.check("Output Artwork at Width", settings.artwork_at_width);
+        constexpr int thou_decimals = 3;
         constexpr double farthest = in_inches(longest_setting);
         Form shift = options.group("Profile Input Shift (inches)");
-        shift.real("X", as_inches(settings.shift.x), -farthest, farthest, "%.3f");
-        shift.real("Y", as_inches(settings.shift.y), -farthest, farthest, "%.3f");
+        shift.real("X", decimal_binding(settings.shift.x, thou_decimals), -farthest, farthest, "%.3f");
+        shift.real("Y", decimal_binding(settings.shift.y, thou_decimals), -farthest, farthest, "%.3f");
     }
 };
 

@@ -1,6 +1,6 @@
 #include "outputs/penplot/ui/plotter_config_dialog.h"
 
-#include "outputs/penplot/ui/decimal_binding.h"
+#include "outputs/common/ui/decimal_binding.h"
 
 namespace tessel {
 namespace {

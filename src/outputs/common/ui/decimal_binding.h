@@ -1,4 +1,4 @@
-// Lets a field of reals edit an integer that counts tenths, or ten-thousandths.
+// Lets a field of reals edit an integer that counts tenths, thousandths or the like.
 #pragma once
 
 #include "platform/text.h"
