@@ -104,6 +104,38 @@ TEST_F(RipupModule, AStepDialogEditsEachPassAndStoresWhateverTheSetupDialogDoes)
     EXPECT_TRUE(router == RouterParameters{});
 }
 
+TEST_F(RipupModule, EachKindOfStepHasItsOwnFields)
+{
+    open(empty_board());
+    app.press("Setup Router");
+    app.press("Set up Power Pattern");
+    app.fill("Off-bus capture", "0.3");
+    app.press("OK");
+    app.press("Set up Signal Memory");
+    app.check("Fix routes");
+    app.press("OK");
+    app.press("Set up Power Rip-Retry");
+    EXPECT_FALSE(app.is_enabled("Routing at 45 degrees"));
+    app.choose("Rip up fixed routes", "Yes");
+    app.press("OK");
+    app.press("Set up Final Optimise");
+    app.choose("Optimisation order", "LS-SL");
+    app.press("OK");
+    app.press("Set up Interim Optimise");
+    app.fill("Maximum ripup depth", "9");
+    app.focus("Show pass");
+    app.key(Qt::Key_End);
+    app.press("Cancel");
+    app.press("Close");
+
+    RouterParameters expected;
+    expected.power_pattern.off_bus_capture = 300;
+    expected.signal_memory.fix_routes = true;
+    expected.passes(RouterStep::power_rip_retry)[0].rip_fixed_routes = true;
+    expected.passes(RouterStep::final_optimise)[0].optimise_order = 3;
+    EXPECT_TRUE(router == expected);
+}
+
 TEST_F(RipupModule, LayerSettingsBelongToTheSignalLayersInOrder)
 {
     BoardBuilder board = empty_board();

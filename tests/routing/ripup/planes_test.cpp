@@ -56,6 +56,23 @@ TEST(RipupPlanes, EveryHoleIsMarkedOnEveryPlane)
     }
 }
 
+TEST(RipupPlanes, AnAreaViaWithANetCodeStaysAndStillJoinsItsTrackToThePlane)
+{
+    BoardBuilder board = empty_board().part("J1", "PIN", {1000, 1000}).part("C1", "SMD2", {1500, 1500});
+    board.power_net("GND", {"J1.1", "C1.1"}, 3);
+    Item via = make_via({1300, 1500}, 1);
+    via.area = true;
+    const Item stub = make_track(board.parameters().power_size_index, {{1500, 1500}, {1300, 1500}}, 1);
+    board.item(drilled_layer, via).item(top_layer, stub);
+
+    const Design design = routed(board.design());
+    EXPECT_THAT(marks_at(design, 3, via.position()), ElementsAre(ItemKind::heat_relief));
+    EXPECT_THAT(design.layers[drilled_layer], testing::Contains(via));
+    EXPECT_EQ(via_count(design), 1);
+    EXPECT_THAT(tracks_of(design), ElementsAre(stub));
+    EXPECT_THAT(design.routes, IsEmpty());
+}
+
 TEST(RipupPlanes, APinWithNoRoomForItsViaStaysInTheRouteList)
 {
     BoardBuilder board = empty_board().part("J1", "PIN", {1000, 1000}).part("C1", "SMD2", {1500, 1500});

@@ -255,5 +255,25 @@ TEST(RipupRun, AMapTooLargeForMemoryEndsTheRunWithItsRoutesRecorded)
     EXPECT_THAT(loaded.run.results()->unrouted, SizeIs(1));
 }
 
+TEST(RipupRun, MemoryReportsAreAppendedToTheLog)
+{
+    const ScratchFolder folder;
+    const Design design = empty_board().design();
+    const LayerPlan plan{design.parameters};
+    const BoardFile board;
+    CheckpointRecorder recorder{plan, board, design.parameters.sizes, {}};
+    ScriptedHost host;
+    SrEngine engine{host, recorder};
+    engine.sr_init(2, {}, {true, true});
+    EXPECT_EQ(engine.sr_log_memory_usage(), SrStatus::log_open_failed);
+    EXPECT_THAT(host.errors, ElementsAre("No log file path set"));
+
+    const std::string log = folder.write("log", "earlier\n");
+    engine.sr_set_log_path(log);
+    EXPECT_EQ(engine.sr_log_memory_usage(), SrStatus::ok);
+    EXPECT_THAT(*read_file(log), testing::AllOf(testing::StartsWith("earlier\nRouter memory usage :-\n"),
+                                                HasSubstr("      0 ripped      (0 bytes)\n\n")));
+}
+
 } // namespace
 } // namespace tessel::ripup

@@ -79,6 +79,43 @@ TEST(RipupSteps, FinalOptimiseCutsViasAndLosesNothing)
     EXPECT_EQ(faults_of(after), "");
 }
 
+TEST(RipupSteps, OptimiseReplacesARouteOnceThoughTwoNewPathsCrossIt)
+{
+    // On one layer, net 1 can go straight only across nets 2 and 3, and net 2 then only across net 3.
+    const std::vector<Point> detours[] = {
+        {{1000, 1500}, {1000, 800}, {2000, 800}, {2000, 1500}},
+        {{1300, 1900}, {1300, 1000}, {1700, 1000}, {1700, 1900}},
+        {{1150, 2300},
+         {1150, 1200},
+         {1200, 1200},
+         {1200, 2200},
+         {1450, 2200},
+         {1450, 1200},
+         {1550, 1200},
+         {1550, 2300}},
+    };
+    BoardBuilder board = empty_board({2500, 2500});
+    for (int net = 1; const std::vector<Point>& detour : detours) {
+        const std::string a = strprintf("J%d", 2 * net - 1);
+        const std::string b = strprintf("J%d", 2 * net);
+        board.part(a, "PIN", detour.front()).part(b, "PIN", detour.back()).net("", {a + ".1", b + ".1"});
+        board.track(top_layer, detour, net++);
+    }
+    RouterParameters& router = board.parameters().router;
+    router.layers[0].direction = RoutingDirection::any;
+    router.layers[1].enabled = false;
+    enable_only(router, {final_optimise});
+    router.step(final_optimise).pass_count = 1;
+    RouterPassSettings& pass = router.passes(final_optimise)[0];
+    pass.major_overshoot = pass.minor_overshoot = 100;
+    pass.max_ripup_depth = 3;
+    pass.optimise_order = 1; // The longest first.
+
+    const Design design = routed(board.design());
+    EXPECT_THAT(tracks_of(design), testing::AllOf(SizeIs(3), testing::Each(Field(&Item::points, SizeIs(2)))));
+    EXPECT_THAT(design.routes, IsEmpty());
+}
+
 TEST(RipupSteps, PowerPatternRunsFixedBusesBetweenThePinRows)
 {
     // Only a part that is longer than its rows are apart has pin rows.

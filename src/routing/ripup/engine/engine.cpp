@@ -208,7 +208,7 @@ void SrEngine::draw_copper() const
 std::string SrEngine::memory_report() const
 {
     MemoryUsage usage = work_->board.mapper.mapper_statistics();
-    usage.add(work_->board.sr_db_statistics());
+    usage.add(work_->board.sr_db_statistics(work_->progress.ripped));
     usage.add_line("profiles", 1, work_->profile.size() * sizeof(SrProfileSegment));
     usage.add(work_->cost_router.cr_statistics());
     return usage.text + strprintf("Total usage :- %zu bytes\n", usage.bytes);

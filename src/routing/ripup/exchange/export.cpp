@@ -129,7 +129,10 @@ private:
     void add_obstacle(const Item& item, int layer)
     {
         const int32_t width = sizes_[item.size_index].track;
-        if (is_pad(item.kind)) {
+        if (is_via_of_a_net(item, layer)) {
+            for (const Point at : item.points)
+                add_kept_via(at, item.net_code);
+        } else if (is_pad(item.kind)) {
             for (const Point at : item.points)
                 add_loose_pad(item.pad_style(), at, layer);
         } else if (is_fill(item.kind)) {
@@ -145,6 +148,14 @@ private:
             // Without a filling, a via could come up in the middle of large letters.
             add_solid(layer, Box::spanning(a, b));
         }
+    }
+
+    /// It joins tracks and meets its plane like any via. The dot of permanent copper on it keeps its route
+    /// from being ripped up.
+    void add_kept_via(Point at, int net_code)
+    {
+        data_.routes.vias.push_back({true, at, net_code});
+        add_permanent(drilled_layer, 0, {at});
     }
 
     void add_loose_pad(PadStyle style, Point at, int layer)

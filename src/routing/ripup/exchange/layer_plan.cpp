@@ -21,6 +21,12 @@ std::vector<int> copper_layers(const PlaneAssignment& planes)
     return layers;
 }
 
+bool is_via_of_a_net(const Item& item, int artwork_layer)
+{
+    return artwork_layer == drilled_layer && item.net_code != 0 &&
+           item.pad_style() == PadStyle{ItemKind::round_pad, via_size_index};
+}
+
 LayerPlan::LayerPlan(const JobParameters& parameters) : uses(parameters.planes)
 {
     for (int entry = 0; const int layer : copper_layers(uses)) {
@@ -67,8 +73,7 @@ bool LayerPlan::router_takes_over(const Item& item, int artwork_layer) const
         return is_power_plane(uses[artwork_layer]) && !item.fixed;
     if (item.kind == ItemKind::track)
         return is_routed(artwork_layer) && (item.net_code != 0 || !item.fixed);
-    return artwork_layer == drilled_layer && item.net_code != 0 &&
-           item.pad_style() == PadStyle{ItemKind::round_pad, via_size_index};
+    return is_via_of_a_net(item, artwork_layer);
 }
 
 } // namespace tessel::ripup

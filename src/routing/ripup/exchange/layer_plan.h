@@ -8,6 +8,9 @@ namespace tessel::ripup {
 /// The artwork layers to which the router's layer settings belong, in order: the first six of signal copper.
 std::vector<int> copper_layers(const PlaneAssignment& planes);
 
+/// Every other pad of the artwork is a pin without a net to the router.
+bool is_via_of_a_net(const Item& item, int artwork_layer);
+
 struct LayerPlan {
     explicit LayerPlan(const JobParameters& parameters);
 

@@ -46,11 +46,18 @@ void add_track(RoutingResults& results, const TrackRecord& track, const JobParam
     } while (rest.size() > 1);
 }
 
-/// Two routes of a net may share a via, which must be drilled once.
+/// A via is drilled once, though two routes may share it or the job may have kept it.
 void add_vias(ItemList& drilled, const std::vector<ViaRecord>& vias)
 {
+    std::set<Point> kept;
+    for (const Item& item : drilled)
+        if (is_via_of_a_net(item, drilled_layer))
+            kept.insert(item.points.begin(), item.points.end());
+
     std::map<std::pair<Point, int>, size_t> items;
     for (const ViaRecord& via : vias) {
+        if (kept.contains(via.at))
+            continue;
         const auto [entry, is_new] = items.try_emplace({via.at, via.net_code}, drilled.size());
         if (is_new)
             drilled.push_back(make_via(via.at, via.net_code));

@@ -1,7 +1,6 @@
 #include "routing/ripup/ui/ripup_module.h"
 
-#include "database/checkout.h"
-#include "database/item_edit.h"
+#include "database/board_checkout.h"
 #include "database/job.h"
 #include "editing/ui/artwork_display.h"
 #include "editing/ui/colour_dialogs.h"
@@ -16,24 +15,14 @@
 namespace tessel {
 namespace {
 
-constexpr DataSetBlocks router_blocks{.first_layer = 1, .routes = 17, .parts = 18, .profile = 0};
-
-/// Only for the display: the router reads the job itself, and nothing is checked in from here.
-void check_out_board()
-{
-    blk_reset();
-    data_set_blocks() = router_blocks;
-    job_checkout_profile(router_blocks.profile);
-    item_delete_index2(items(router_blocks.profile));
-    job_checkout_layers(router_blocks.first_layer);
-    job_checkout_routes(router_blocks.routes);
-    job_checkout_parts(router_blocks.parts);
-}
+/// Only for the display: the router reads the job itself, and nothing is checked in from these.
+constexpr DataSetBlocks router_blocks{
+    .first_layer = 1, .routes = 17, .parts = 18, .nets = 19, .names = 20, .profile = 0};
 
 void show_board()
 {
     view_restore_display_flags();
-    check_out_board();
+    job_checkout_board(router_blocks);
     mod_default_layer_colours(job_parameters(), true);
     view_block_colours_from_job();
     view_init_layer_visibility();
@@ -63,7 +52,7 @@ void start_routing(ripup::RouterButtonBar& buttons, ripup::RouterStatusBar& stat
     view_set_redraw_callback([&] { run.redraw(); });
     view_redraw();
     run.route_and_offer_results();
-    check_out_board();
+    job_checkout_board(router_blocks);
     view_redraw_artwork();
 }
 

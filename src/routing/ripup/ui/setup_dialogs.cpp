@@ -30,6 +30,7 @@ public:
         ripup::inches(rules, "Necked Clearance", router.necked_clearance);
         rules.spin("Necked Signal Sizecode", router.necked_signal_size_index, 0, size_index_count - 1);
         rules.spin("Necked Power Sizecode", router.necked_power_size_index, 0, size_index_count - 1);
+        ripup::note_inches(rules);
 
         Form loop = form().across();
         loop.note("If routing not complete, loop to step");

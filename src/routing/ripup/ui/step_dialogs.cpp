@@ -18,6 +18,7 @@ public:
         inches(form(), "Bus to pin spacing", settings.bus_to_pin_spacing);
         inches(form(), "Off-bus capture", settings.off_bus_capture);
         form().check("Fix routes", settings.fix_routes);
+        note_inches(form());
     }
 };
 
@@ -27,6 +28,7 @@ public:
     {
         inches(form(), "Routing pitch", settings.pitch).check(must_be_positive);
         form().check("Fix routes", settings.fix_routes);
+        note_inches(form());
     }
 };
 
@@ -62,6 +64,7 @@ protected:
         if (!is_for_power())
             styles.insert(styles.end(), {"Bend", "N+B"});
         add_choice("Track neck and bend", &RouterPassSettings::neck_and_bend, styles);
+        note_inches(form());
     }
 
     Field<int>& add_cost(std::string_view label, int RouterPassSettings::*setting)
@@ -179,6 +182,11 @@ public:
 Field<int>& inches(Form form, std::string_view label, Binding<int> thou)
 {
     return form.length(label, std::move(thou), {.min = 0, .max = ten_inches, .metric = [] { return false; }});
+}
+
+void note_inches(Form form)
+{
+    form.note("Lengths are in inches.");
 }
 
 void edit_step(RouterParameters& router, RouterStep step)

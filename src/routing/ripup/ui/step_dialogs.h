@@ -11,5 +11,7 @@ void edit_step(RouterParameters& router, RouterStep step);
 
 /// The router's lengths are typed in inches, whatever the job's units.
 Field<int>& inches(Form form, std::string_view label, Binding<int> thou);
+/// Says so, lest someone with a metric job type millimetres.
+void note_inches(Form form);
 
 } // namespace tessel::ripup

@@ -71,10 +71,10 @@ public:
                                                                            : simple_route_weight);
 
         if (replace(slot, {pass_.max_violations}) && new_cost_ <= old_cost_) {
-            conn_rename_routes(list, log_.created());
+            conn_rename_route(list, log_.created());
             log_.accept();
         } else {
-            conn_rename_routes(list, log_.undo());
+            conn_rename_route(list, log_.undo());
         }
         return interruption_;
     }
@@ -115,8 +115,8 @@ private:
 
     bool was_replaced(int slot) const { return std::ranges::find(replaced_, slot) != replaced_.end(); }
 
-    /// All at once, because the new slots are often the old ones in another order.
-    void conn_rename_routes(Connections& list, const std::vector<int>& new_slots) const
+    /// Every replaced route at once, because the new slots are often the old ones in another order.
+    void conn_rename_route(Connections& list, const std::vector<int>& new_slots) const
     {
         for (Connection& connection : list)
             if (const auto old = std::ranges::find(replaced_, connection.route); old != replaced_.end())
@@ -167,7 +167,7 @@ int64_t route_cost(const Copper& route, const RouterPassSettings& pass)
 
 SrStatus step_optimise(Workspace& work, const SrPasses& passes)
 {
-    work.begin_searching();
+    work.sr_mark_time();
     bool tried_any = false;
     Interruption answer = Interruption::none;
     for (int pass = 0; pass < passes.count && answer != Interruption::stop_routing; ++pass) {

@@ -54,7 +54,7 @@ bool should_stop_early(int routed, int failed, int total)
 SrStatus sr_route_passes(Workspace& work, const SrPasses& passes, NetKind nets, PassKind kind)
 {
     const bool ripping = kind == PassKind::rip_retry;
-    work.begin_searching();
+    work.sr_mark_time();
     work.cost_router.cr_set_necked_width(work.rules.necked_width(nets));
 
     bool tried_any = false;

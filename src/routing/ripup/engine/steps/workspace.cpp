@@ -38,7 +38,7 @@ void Workspace::map_profile()
     board.map_obstacles();
 }
 
-void Workspace::begin_searching()
+void Workspace::sr_mark_time()
 {
     last_checkpoint_ = last_compaction_ = host.sr_cb_seconds();
 }

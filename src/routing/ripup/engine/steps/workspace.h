@@ -37,8 +37,8 @@ public:
     /// Brings the routes and the mapper up to date with what was loaded and with the rules.
     void sr_prepare_pass();
 
-    /// A step that searches begins and ends with these two.
-    void begin_searching();
+    /// A step that searches starts the checkpoint and compaction clocks, and in the end drops its maps.
+    void sr_mark_time();
     void end_searching(bool tried_any);
     /// Sets the costs, the grid and the clearance for a pass over these connections.
     void begin_pass(const RouterPassSettings& pass, CostLimit limit, const Connections& connections,

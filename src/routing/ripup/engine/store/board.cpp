@@ -307,7 +307,7 @@ int SrBoard::sr_via_count() const
     return static_cast<int>(count);
 }
 
-MemoryUsage SrBoard::sr_db_statistics() const
+MemoryUsage SrBoard::sr_db_statistics(int ripped) const
 {
     size_t net_bytes = 0;
     for (const SrNet& net : nets_)
@@ -321,6 +321,8 @@ MemoryUsage SrBoard::sr_db_statistics() const
     usage.add_line("partpins", partpins_.size(), partpins_.size() * sizeof(SrPartpin));
     usage.add_line("nets", nets_.size(), net_bytes);
     usage.add_line("routes", routes_.size(), route_bytes);
+    usage.add_line("ripped", ripped, ripped * sizeof(SrRoute));
+    usage.text += '\n';
     usage.add_line("powerplanes", planes_.size(), planes_.size() * sizeof(SrPowerPlane));
     return usage;
 }

@@ -82,7 +82,8 @@ public:
     int sr_connection_count() const;
     int sr_routed_count() const;
     int sr_via_count() const;
-    MemoryUsage sr_db_statistics() const;
+    /// `ripped` routes are off the board at the moment.
+    MemoryUsage sr_db_statistics(int ripped) const;
 
 private:
     int take_slot(SrRoute route);

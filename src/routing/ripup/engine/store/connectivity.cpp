@@ -11,7 +11,7 @@ struct Chain {
     std::vector<int> partpins;
 };
 
-struct LoadedTrack {
+struct SrLoadedTrack {
     SrTrack track;
     std::vector<int> partpins;
     std::vector<Point> free_ends;
@@ -34,7 +34,7 @@ public:
         ends_.insert(via.at, every_layer, chain);
     }
 
-    void add(LoadedTrack loaded)
+    void add(SrLoadedTrack loaded)
     {
         std::optional<int> chain;
         std::vector<Point> new_ends;
@@ -88,13 +88,13 @@ private:
     std::vector<int> heads_;
 };
 
-std::vector<LoadedTrack> find_pins_at_ends(const SrBoard& board, std::vector<SrTrack> tracks)
+std::vector<SrLoadedTrack> find_pins_at_ends(const SrBoard& board, std::vector<SrTrack> tracks)
 {
     SrEndTree pins;
     for (int index = 0; const SrPartpin& pin : board.partpins())
         pins.insert(pin.at, board.pinstacks()[pin.pinstack].layer(), index++);
 
-    std::vector<LoadedTrack> loaded;
+    std::vector<SrLoadedTrack> loaded;
     for (SrTrack& track : tracks) {
         if (track.points.empty())
             continue;
@@ -102,7 +102,7 @@ std::vector<LoadedTrack> find_pins_at_ends(const SrBoard& board, std::vector<SrT
         if (track.points.size() > 1)
             ends.push_back(track.points.back());
 
-        LoadedTrack& entry = loaded.emplace_back();
+        SrLoadedTrack& entry = loaded.emplace_back();
         for (const Point end : ends) {
             if (const std::optional<int> partpin = pins.search(end, track.layer))
                 entry.partpins.push_back(*partpin);
@@ -121,7 +121,7 @@ std::vector<Chain> make_chains(const SrBoard& board, Copper loaded)
     ChainStore store;
     for (const SrVia& via : loaded.vias)
         store.add(via);
-    for (LoadedTrack& entry : find_pins_at_ends(board, std::move(loaded.tracks))) {
+    for (SrLoadedTrack& entry : find_pins_at_ends(board, std::move(loaded.tracks))) {
         if (entry.free_ends.empty())
             chains.push_back({{{std::move(entry.track)}, {}}, std::move(entry.partpins)});
         else
