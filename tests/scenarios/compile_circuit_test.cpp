@@ -248,6 +248,12 @@ TEST_F(CompileCircuit, NgspiceFindsTheVoltageOfADivider)
     EXPECT_THAT(app.answer(), HasSubstr("You must recompile"));
     compile();
     app.menu("File/Import/Export/Extract Spice Definition");
+    {
+        const FullDisk full;
+        app.choose_file(app.home().path("lost.txt"));
+    }
+    EXPECT_THAT(app.answer(), HasSubstr("lost.txt"));
+    app.menu("File/Import/Export/Extract Spice Definition");
     app.choose_file(app.home().path("divider.txt"));
 
     std::string netlist = app.home().read("divider.txt");
