@@ -1,6 +1,7 @@
 // The targets for design files, the predecessor's jobs, the master files and macros.
 #include "database/files/design_file.h"
 #include "database/files/master_files.h"
+#include "database/item_survey.h"
 #include "database/job.h"
 #include "database/predecessor/job_import.h"
 #include "fuzz/job_use.h"
@@ -14,6 +15,7 @@
 #include "schematic/editor/region.h"
 #include "schematic/editor/symbols.h"
 
+#include <ranges>
 #include <tuple>
 
 namespace tessel::fuzz {
@@ -45,6 +47,21 @@ bool open_design(std::string_view bytes)
     return reading.blocks_read > 0;
 }
 
+/// Millions of cells rightly take long, and would pass for a hang.
+bool has_vast_grid(const Design& design)
+{
+    constexpr int most_cells_across = 500;
+    Box extent = item_extent(design.profile);
+    for (const ItemList& layer : design.layers)
+        extent = extent.including(item_extent(layer));
+    const auto too_fine = [&](int pitch) {
+        return pitch > 0 && std::max(extent.width(), extent.height()) / pitch > most_cells_across;
+    };
+    const RouterParameters& router = design.parameters.router;
+    return too_fine(design.parameters.autorouter.resolution) || too_fine(router.signal_memory.pitch) ||
+           std::ranges::any_of(router.pass_records | std::views::join, too_fine, &RouterPassSettings::pitch);
+}
+
 /// Where a library's generation can't be told, the length of the file picks the answer.
 AskUser answer_for(std::string_view bytes)
 {
@@ -71,7 +88,7 @@ void design_file(std::string_view bytes)
 
 void routing(std::string_view bytes)
 {
-    if (!open_design(bytes))
+    if (!open_design(bytes) || has_vast_grid(job()))
         return;
     const Design unrouted = job();
     Impatience at_grid_router;

@@ -14,6 +14,7 @@ std::span<const Target> targets()
         {"macro", macro},
         {"font", font},
         {"colours", colours},
+        {"user_profile", user_profile},
         {"photoplot_settings", photoplot_settings},
         {"penplot_settings", penplot_settings},
         {"futurenet_settings", futurenet_settings},

@@ -28,6 +28,7 @@ void macro(std::string_view bytes);
 // settings_targets.cpp
 void font(std::string_view bytes);
 void colours(std::string_view bytes);
+void user_profile(std::string_view bytes);
 void photoplot_settings(std::string_view bytes);
 void penplot_settings(std::string_view bytes);
 
