@@ -59,7 +59,8 @@ TEST_P(FailedWrite, IsToldAndLosesNothing)
         app.menu(GetParam().dialog);
 
     app.menu(GetParam().command);
-    app.choose_file("/proc/new.txt"); // Not even the superuser can create a file there.
+    // A missing folder stands for an unwritable one, since permissions do not stop the superuser.
+    app.choose_file(app.home().path("absent/new.txt"));
     expect_complaint();
 
     app.menu(GetParam().command);
