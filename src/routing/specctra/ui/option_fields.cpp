@@ -52,9 +52,8 @@ void add_file_names(Form line, CctSettings& settings)
 {
     constexpr int work_name_length = 8;
     constexpr int save_name_length = 12;
-    line.text("Work Filenames", settings.work_file_name, work_name_length).adjust([](std::string name) {
-        return name.substr(0, name.find('.'));
-    });
+    line.text("Work Filenames", settings.work_file_name, work_name_length)
+        .adjust([](const std::string& name) { return name.substr(0, name.find('.')); });
     line.text("Manual Save Filename", settings.manual_save_name, save_name_length);
 }
 
