@@ -12,6 +12,7 @@ namespace tessel {
 namespace {
 
 bool pauses_enabled = true;
+bool pump_always = false;
 bool quit_requested = false;
 int pumps_running = 0;
 
@@ -43,10 +44,15 @@ void pump_now_and_then()
 {
     constexpr int interval_ms = 30;
     static QDeadlineTimer next;
-    if (!next.hasExpired())
+    if (!pump_always && !next.hasExpired())
         return;
     pump_pending();
     next.setRemainingTime(interval_ms);
+}
+
+void pump_every_time(bool every_time)
+{
+    pump_always = every_time;
 }
 
 void pump_pause(int milliseconds)

@@ -12,6 +12,9 @@ void pump_pending();
 /// As `pump_pending`, but at most some thirty times a second: cheap enough for a computation's inner loop.
 void pump_now_and_then();
 
+/// Makes `pump_now_and_then` handle the events on every call, so that a test can step in at an exact moment.
+void pump_every_time(bool every_time);
+
 /// Keeps the windows alive for a while, so that a person can read a status.
 void pump_pause(int milliseconds);
 

@@ -55,6 +55,7 @@ RunningProgram::RunningProgram(ModuleTable modules) : fiber_([this, modules] { r
 RunningProgram::~RunningProgram()
 {
     awaited_ = interruption_ = {};
+    pump_every_time(false);
     pump_request_quit(true);
     for (int attempt = 0; !fiber_.finished(); ++attempt) {
         if (attempt == most_windows_to_dismiss)
@@ -88,12 +89,20 @@ void RunningProgram::post(std::function<void()> action)
     QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection);
 }
 
+void RunningProgram::interrupt_when(Condition condition)
+{
+    interruption_ = std::move(condition);
+    // A long computation looks at its events only now and then, and could otherwise finish unseen.
+    pump_every_time(true);
+}
+
 void RunningProgram::run_until_idle(Condition condition)
 {
     awaited_ = std::move(condition);
     if (!fiber_.finished())
         resume();
     awaited_ = interruption_ = {};
+    pump_every_time(false);
     if (escaped_)
         std::rethrow_exception(std::exchange(escaped_, nullptr));
 }

@@ -30,7 +30,7 @@ public:
     void run_until_idle(Condition condition = {});
 
     /// Makes the next run also return whenever the program takes events while `condition` holds.
-    void interrupt_when(Condition condition) { interruption_ = std::move(condition); }
+    void interrupt_when(Condition condition);
 
     std::optional<int> exit_code() const { return exit_code_; }
 
