@@ -4,7 +4,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 
-.PHONY: build run test packages configure format lint clean
+.PHONY: build run test packages configure format lint tidy clean
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS) --target tessel2 tessel_bench
@@ -30,6 +30,11 @@ format:
 lint: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 	scripts/check-layers
+
+# clang-tidy can't read the compiler's precompiled headers, so it has a configuration without them.
+tidy: packages
+	cmake --preset release -B build/tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+	run-clang-tidy -p build/tidy -j $(JOBS) -quiet -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(src|tools)/'
 
 clean:
 	rm -rf build

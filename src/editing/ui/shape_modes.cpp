@@ -29,7 +29,7 @@ auto text_in(const EntryTarget& texts)
 
 /// The second half of a mode: a prompt, and an edit that waits for its own click.
 auto then(std::string_view prompt, Command (*edit)(const PickHit&),
-          std::function<void(const Item&)> on_pick = {})
+          const std::function<void(const Item&)>& on_pick = {})
 {
     return [=](const PickHit& hit) {
         if (on_pick)

@@ -114,7 +114,8 @@ public:
 
     /// Calls `listener` whenever the user leaves the field with a good value, changed or not. It must not
     /// throw.
-    Field& on_leave(std::function<void()> listener)
+    Field&
+    on_leave(std::function<void()> listener) // NOLINT(performance-unnecessary-value-param): it is moved
     {
         leave_listener_ = std::move(listener);
         return *this;

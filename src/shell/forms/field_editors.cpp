@@ -84,7 +84,7 @@ QSize SizedEdit::sizeHint() const
             QLineEdit::sizeHint().height()};
 }
 
-FieldEditor<int> length(QLineEdit* edit, LengthRules rules, std::shared_ptr<bool> shown_metric)
+FieldEditor<int> length(QLineEdit* edit, const LengthRules& rules, const std::shared_ptr<bool>& shown_metric)
 {
     return {[=](int thou) {
                 *shown_metric = rules.metric();

@@ -26,7 +26,7 @@ private:
 };
 
 /// `shown_metric` records the units of the text on display, which may lag behind `rules.metric`.
-FieldEditor<int> length(QLineEdit* edit, LengthRules rules, std::shared_ptr<bool> shown_metric);
+FieldEditor<int> length(QLineEdit* edit, const LengthRules& rules, const std::shared_ptr<bool>& shown_metric);
 FieldEditor<int> integer(QLineEdit* edit, int min, int max);
 FieldEditor<int> spin(QSpinBox* box);
 FieldEditor<double> real(QLineEdit* edit, double min, double max, const char* format);

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace tessel {
 namespace {
@@ -161,8 +162,8 @@ Field<int>& Form::length(std::string_view label, Binding<int> value, LengthRules
         rules.metric = [model = model_] { return model->metric(); };
     const auto shown_metric = std::make_shared<bool>();
     auto* edit = new SizedEdit(number_digits);
-    auto& field =
-        bind(edit, cells_->place(label, edit), value, field_editors::length(edit, rules, shown_metric));
+    auto& field = bind(edit, cells_->place(label, edit), std::move(value),
+                       field_editors::length(edit, rules, shown_metric));
     model_->keep_updated([&field, shown_metric, metric = rules.metric] {
         // Whatever was typed in the old units is read in them before it is shown in the new.
         if (*shown_metric != metric() && !field.take().empty())
@@ -175,8 +176,8 @@ Field<int>& Form::integer(std::string_view label, Binding<int> value, int min, i
 {
     const auto digits = std::max(QString::number(min).size(), QString::number(max).size());
     auto* edit = new SizedEdit(std::min(static_cast<int>(digits) + 1, number_digits));
-    return taken_on_leaving(
-        *model_, bind(edit, cells_->place(label, edit), value, field_editors::integer(edit, min, max)));
+    return taken_on_leaving(*model_, bind(edit, cells_->place(label, edit), std::move(value),
+                                          field_editors::integer(edit, min, max)));
 }
 
 Field<int>& Form::spin(std::string_view label, Binding<int> value, int min, int max, SpinEnds ends)
@@ -184,7 +185,7 @@ Field<int>& Form::spin(std::string_view label, Binding<int> value, int min, int 
     auto* box = new QSpinBox;
     box->setRange(min, max);
     box->setWrapping(ends == SpinEnds::wrap);
-    auto& field = bind(box, cells_->place(label, box), value, field_editors::spin(box));
+    auto& field = bind(box, cells_->place(label, box), std::move(value), field_editors::spin(box));
     return taken_on(box, &QSpinBox::valueChanged, *model_, field);
 }
 
@@ -192,8 +193,8 @@ Field<double>& Form::real(std::string_view label, Binding<double> value, double 
                           const char* format)
 {
     auto* edit = new SizedEdit(number_digits);
-    return taken_on_leaving(
-        *model_, bind(edit, cells_->place(label, edit), value, field_editors::real(edit, min, max, format)));
+    return taken_on_leaving(*model_, bind(edit, cells_->place(label, edit), std::move(value),
+                                          field_editors::real(edit, min, max, format)));
 }
 
 Field<std::string>& Form::text(std::string_view label, Binding<std::string> value, int max_length,
@@ -201,7 +202,7 @@ Field<std::string>& Form::text(std::string_view label, Binding<std::string> valu
 {
     const int with_wide_letters = std::min(max_length, widest_text) * 3 / 2;
     auto* edit = new SizedEdit(std::min(with_wide_letters, widest_text));
-    return taken_on_leaving(*model_, bind(edit, cells_->place(label, edit), value,
+    return taken_on_leaving(*model_, bind(edit, cells_->place(label, edit), std::move(value),
                                           field_editors::text(edit, max_length, letters)));
 }
 
@@ -215,7 +216,7 @@ Field<std::string>& Form::suggested_text(std::string_view label, Binding<std::st
     box->setCompleter(nullptr); // it would turn a typed R1 into R10
     for (const std::string& suggestion : suggestions)
         box->addItem(to_qt(suggestion));
-    auto& field = bind(box, cells_->place(label, box), value,
+    auto& field = bind(box, cells_->place(label, box), std::move(value),
                        field_editors::text(box->lineEdit(), max_length, letters));
     return taken_on(box, &QComboBox::activated, *model_, taken_on_leaving(*model_, field));
 }
@@ -233,13 +234,13 @@ Field<std::string>& Form::path(std::string_view label, Binding<std::string> valu
     layout->addWidget(edit);
     layout->addWidget(browse);
 
-    auto& field = bind(edit, cells_->place(label, line, edit), value, field_editors::path(edit));
+    auto& field = bind(edit, cells_->place(label, line, edit), std::move(value), field_editors::path(edit));
     browse->setAccessibleName("Browse " + edit->accessibleName());
     model_->keep_updated([edit, browse, line] { browse->setEnabled(edit->isEnabledTo(line)); });
     const FileRequest request{.kind = kind,
                               .caption = edit->accessibleName().toStdString(),
-                              .filters = filters,
-                              .folder_key = folder_key};
+                              .filters = std::move(filters),
+                              .folder_key = std::move(folder_key)};
     QObject::connect(browse, &QPushButton::clicked, model_->context(),
                      [model = model_, &field, edit, request] {
                          FileRequest from_here = request;
@@ -256,7 +257,8 @@ Field<bool>& Form::check(std::string_view label, Binding<bool> value)
 {
     auto* box = clicked_only(*model_, new QCheckBox);
     cells_->place_self_labelled(label, box);
-    return taken_on(box, &QCheckBox::toggled, *model_, bind(box, nullptr, value, field_editors::check(box)));
+    return taken_on(box, &QCheckBox::toggled, *model_,
+                    bind(box, nullptr, std::move(value), field_editors::check(box)));
 }
 
 Field<int>& Form::choice(std::string_view label, Binding<int> value, const std::vector<std::string>& texts,
@@ -269,7 +271,7 @@ Field<int>& Form::choice_of(std::string_view label, Binding<int> value,
                             const std::vector<FormOption>& options)
 {
     auto* box = clicked_only(*model_, new QComboBox);
-    auto& field = bind(box, cells_->place(label, box), value, field_editors::choice(box, options));
+    auto& field = bind(box, cells_->place(label, box), std::move(value), field_editors::choice(box, options));
     return taken_on(box, &QComboBox::currentIndexChanged, *model_, field);
 }
 
@@ -289,7 +291,7 @@ Field<int>& Form::radios_of(std::string_view title, Binding<int> value,
         buttons->addButton(button, static_cast<int>(buttons->buttons().size()));
         area.add({}, button);
     }
-    auto& field = bind(area.widget(), nullptr, value, field_editors::radios(buttons, options));
+    auto& field = bind(area.widget(), nullptr, std::move(value), field_editors::radios(buttons, options));
     return taken_on(buttons, &QButtonGroup::idClicked, *model_, field);
 }
 

@@ -52,7 +52,8 @@ void art_draw_part_label(const PartRecord& part, ColourIndex colour)
 
 bool art_place_part(ArtEditor& editor, PartMove& move, const PartRecord& part, Point position)
 {
-    const PartRecord before = part;
+    // A copy, since placing changes the part that `part` refers to.
+    const PartRecord before = part; // NOLINT(performance-unnecessary-copy-initialization)
     if (!move.place_at(position))
         return false;
     art_draw_part_label(before, mod_colours().black);

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace tessel {
 namespace {
@@ -96,7 +97,7 @@ private:
 
     QPushButton* add_start(Form area, std::function<void()> run_check)
     {
-        return add_run_button(area, "Start", [this, run_check = std::move(run_check)] {
+        return add_run_button(std::move(area), "Start", [this, run_check = std::move(run_check)] {
             if (clearance_->take().empty()) {
                 status({});
                 run_check();

@@ -41,7 +41,8 @@ std::optional<MasterFile> master_file()
 
 class COutlinePropertiesDlg : public RecordDialog {
 public:
-    COutlinePropertiesDlg(std::string& name, int pad_count, std::function<bool(const std::string&)> taken)
+    COutlinePropertiesDlg(std::string& name, int pad_count,
+                          const std::function<bool(const std::string&)>& taken)
         : RecordDialog("Outline Properties")
     {
         add_name("Outline Name", name,

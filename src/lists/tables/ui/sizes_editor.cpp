@@ -12,6 +12,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 namespace tessel {
 namespace {
@@ -104,14 +105,15 @@ void CSizesEdit::add_sizes_page(std::string_view tab, std::vector<std::string> h
 void CSizesEdit::add_one_dimension_page(std::string_view tab, const std::string& heading, SizeRow row,
                                         uint8_t usage_bits)
 {
-    add_sizes_page(tab, {heading}, usage_bits,
-                   [&](Form table, int index) { add_length(table, heading, index, sizes[index].*row); });
+    add_sizes_page(tab, {heading}, usage_bits, [&](Form table, int index) {
+        add_length(std::move(table), heading, index, sizes[index].*row);
+    });
 }
 
 void CSizesEdit::add_finger_page(std::string_view tab, SizeRow length_row, SizeRow width_row,
                                  uint8_t usage_bits)
 {
-    add_sizes_page(tab, {"Length", "Width"}, usage_bits, [&](Form table, int index) {
+    add_sizes_page(tab, {"Length", "Width"}, usage_bits, [&](const Form& table, int index) {
         auto& length = add_length(table, "Length", index, sizes[index].*length_row);
         auto& width = add_length(table, "Width", index, sizes[index].*width_row);
         keep_narrower(width, length);

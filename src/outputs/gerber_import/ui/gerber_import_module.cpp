@@ -14,6 +14,7 @@
 #include "shell/reports/report_window.h"
 
 #include <QComboBox>
+#include <utility>
 
 namespace tessel {
 namespace {
@@ -27,7 +28,7 @@ public:
         : TransferDialog("Gerber Import", status_pause_tenths), settings_(settings)
     {
         add_layer_table({"Layer", "Import", "Filename", "Layer for Pads"},
-                        [this](Form table, int layer) { add_layer(table, layer); });
+                        [this](Form table, int layer) { add_layer(std::move(table), layer); });
         Form options = form().across();
         add_shift(options.group("Import X/Y Shift").across());
         add_format(options.group("Gerber File Format"));

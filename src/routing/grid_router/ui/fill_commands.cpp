@@ -90,7 +90,7 @@ void fill_delete(Point at)
 }
 
 /// The prompt is shown once only, since each click answers in its place.
-std::function<Command()> answering_clicks(std::string_view prompt, std::function<void(Point)> on_click)
+std::function<Command()> answering_clicks(std::string_view prompt, const std::function<void(Point)>& on_click)
 {
     return [=] {
         ui_show_prompt(prompt);
