@@ -108,6 +108,7 @@ TEST_F(Manufacturing, AMissingApertureIsReportedAndOnceEnteredIsKept)
 
 TEST_F(Manufacturing, AFailedWriteIsNeverCalledComplete)
 {
+    const std::string unwritable = "/proc/plot.txt"; // Not even root may create a file there.
     app.menu("File/Outputs/Gerber Photoplot");
     app.menu("File/Write Gerber File");
     {
@@ -115,6 +116,10 @@ TEST_F(Manufacturing, AFailedWriteIsNeverCalledComplete)
         app.choose_file(app.home().path("plot.txt"));
     }
     EXPECT_EQ(app.answer(), "Error writing to output file");
+    app.menu("File/Write Gerber File");
+    app.choose_file(unwritable);
+    EXPECT_EQ(app.dialog(), "Cannot create gerber file");
+    EXPECT_EQ(app.answer(), unwritable);
     app.press("Close");
 
     app.menu("File/Outputs/Drill Data Production");
@@ -123,6 +128,13 @@ TEST_F(Manufacturing, AFailedWriteIsNeverCalledComplete)
         const FullDisk disk;
         app.choose_file(app.home().path("drill.txt"));
     }
+    EXPECT_TRUE(app.shows("Device Not Ready or Write Error"));
+    app.menu("File/Save Drill Data");
+    app.press("Cancel");
+    EXPECT_FALSE(app.shows("Device Not Ready or Write Error"));
+    EXPECT_EQ(app.message(), "");
+    app.menu("File/Save Drill Data");
+    app.choose_file(unwritable);
     EXPECT_TRUE(app.shows("Device Not Ready or Write Error"));
     app.menu("File/Save Rout Data");
     EXPECT_TRUE(app.shows("No router data defined in profile"));

@@ -65,6 +65,9 @@ TEST_F(PenPlotting, APlotThatFailsIsNeverCalledComplete)
         EXPECT_EQ(app.answer(), "Error writing to output file");
     }
     EXPECT_FALSE(app.shows("complete"));
+    write(board_plots, "/proc/art.txt"); // Not even root may create a file there.
+    EXPECT_EQ(app.dialog(), "Cannot create plot file");
+    EXPECT_EQ(app.answer(), "/proc/art.txt");
 
     job().circuit = Circuit{.header = new_circuit_header(), .devices = {{"GONE"}}, .symbols = {{}}};
     write("Circuit Plots", app.home().path("page.txt"));
