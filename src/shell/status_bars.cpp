@@ -35,6 +35,11 @@ StatusBars::StatusBars(QWidget* frame)
     add_pane(top_bar_, Pane::grid_shift, "GRIDSHIFT");
     add_pane(top_bar_, Pane::cursor_delta, " DX -00.000  DY -00.000 (in)");
 
+    // A pane that finds no room is cut off rather than widening the window, which might then no longer fit a
+    // screen that shows everything at twice the size.
+    for (QStatusBar* bar : {main_bar_, top_bar_})
+        bar->setSizePolicy(QSizePolicy::Ignored, bar->sizePolicy().verticalPolicy());
+
     qApp->installEventFilter(this);
 }
 

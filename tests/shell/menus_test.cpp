@@ -6,6 +6,7 @@
 #include "shell/main_frame.h"
 #include "shell/mode_word.h"
 #include "shell/module_screen.h"
+#include "shell/status_panes.h"
 #include "shell/view.h"
 #include "support/ui/app_driver.h"
 
@@ -217,6 +218,14 @@ TEST_F(Menus, TheCloseBoxClosesThePreviewOrAsksTheModuleToEnd)
     app.close_window();
     EXPECT_FALSE(preview.isVisible());
     EXPECT_THAT(taken, IsEmpty());
+}
+
+TEST_F(Menus, TheStatusPanesAreCutOffRatherThanHoldTheWindowWide)
+{
+    constexpr int narrow = 300;
+    app.run([] { ui_show_prompt("Select a pad or track node to be moved"); });
+    ui_main_frame().resize(narrow, ui_main_frame().height());
+    EXPECT_EQ(ui_main_frame().width(), narrow);
 }
 
 } // namespace
