@@ -233,6 +233,18 @@ TEST_F(SchematicEditor, ARegionIsTurnedAndItsMacroPastesIntoANewJob)
     EXPECT_THAT(job().devices, ElementsAre(sample_resistor()));
 }
 
+TEST_F(SchematicEditor, TheMacroNameIsAskedOverAWholePage)
+{
+    open_with_two_resistors();
+    const QImage page = app.picture();
+    frame_region({{2000, 4000}, {7000, 5000}});
+    app.menu("Window/Macro Generate");
+    app.menu("Window/Go !");
+    EXPECT_EQ(app.picture(), page);
+    reply("");
+    EXPECT_EQ(app.mode_word(), "WINDOW:READY");
+}
+
 TEST_F(SchematicEditor, ANoteIsCheckedInWhileItsMenuIsStillInUse)
 {
     app.menu("Circuit/Edit");

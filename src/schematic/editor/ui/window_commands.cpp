@@ -30,6 +30,8 @@ void generate_macro(Editor& editor, const Box& region)
         return;
     const CircuitMacro macro{region.high - region.low, cut_out_region(editor.schematic, region)};
     editor.macros.clear();
+    // Hiding the frame has painted over what lay beneath it, and the name is asked over the page.
+    view_redraw();
     for (;;) {
         const std::string name =
             vdu_prompt_text("Enter name for circuit macro", "", max_macro_name_length).value_or("");
