@@ -1,6 +1,8 @@
 #include "routing/specctra/routes_reader.h"
 
 #include "platform/text.h"
+#include "routing/specctra/design_sections.h"
+#include "routing/specctra/options.h"
 #include "support/board_builder.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +122,62 @@ TEST_F(SpecctraRoutes, OtherFaultsAreReportedAndPassedOver)
         ASSERT_TRUE(board) << section;
         EXPECT_EQ(board->layers[top_layer], design.layers[top_layer]) << section;
     }
+}
+
+/// The wires and vias of a design file's wiring section, each put in a net of its own, as a routes file
+/// from a router that has left every connection as it found it.
+std::string routes_of_own_wiring(const std::string& design_file)
+{
+    const std::string_view text = design_file;
+    std::string nets;
+    size_t at = text.find("(wiring");
+    EXPECT_NE(at, text.npos);
+    for (at = text.find('(', at + 1); at != text.npos; at = text.find_first_of("()", at)) {
+        if (text[at] == ')')
+            break;
+        size_t end = at;
+        for (int depth = 0; end == at || depth > 0; ++end)
+            depth += text[end] == '(' ? 1 : text[end] == ')' ? -1 : 0;
+        const std::string_view item = text.substr(at, end - at);
+        const size_t name = item.find("(net ") + 5;
+        nets += "(net " + std::string{item.substr(name, item.find(')', name) - name)} + " " +
+                std::string{item} + ")";
+        at = end;
+    }
+    return "(routes board " + std::string{host} + "(resolution mil 1)" +
+           "(structure_out (layer lay1 (type signal)) (layer lay2 (type signal)))(network_out " + nets + "))";
+}
+
+TEST_F(SpecctraRoutes, ARouterThatChangesNothingGivesTheSameCopperBack)
+{
+    Item fixed = make_track(11, {{100, 100}, {100, 300}, {400, 600}}, 2);
+    fixed.fixed = true;
+    Item vias = make_via({100, 300}, 2);
+    vias.points.push_back({700, 100});
+    vias.area = true;
+    design = BoardBuilder{}
+                 .profile({0, 0}, {900, 800})
+                 .part("R1", "AXIAL", {100, 100})
+                 .part("R2", "AXIAL", {500, 100})
+                 .net("A", {"R1.2", "R2.1"})
+                 .power_net("VCC", {"R1.1", "R2.2"})
+                 .pads()
+                 .item(top_layer, make_track(signal_width_index, {{500, 100}, {500, 250}, {520, 270}}, 1))
+                 .item(bottom_layer, fixed)
+                 .item(drilled_layer, vias)
+                 .design();
+    design.parameters.sizes[9].track = 0;
+    design.cct = cct_factory_defaults();
+    CctStatusBox box;
+    CctReport writing{CctReport::Direction::to_router, box};
+    const std::string design_file = cct::design_file_text(design, "board", "1.0", writing);
+    ASSERT_EQ(writing.text(), "");
+
+    const auto board = read(routes_of_own_wiring(design_file));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(board->layers, design.layers);
+    EXPECT_EQ(board->sizes, design.parameters.sizes);
 }
 
 } // namespace
