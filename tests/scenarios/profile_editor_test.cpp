@@ -188,5 +188,16 @@ TEST_F(ProfileEditor, PartPadsShowOnRequest)
     EXPECT_TRUE(job_parameters().display.part_pads);
 }
 
+TEST_F(ProfileEditor, PartPadsShowInAJobThatNoEditorHasColouredYet)
+{
+    BoardBuilder{}.profile(a, c).part("R1", "AXIAL", {2000, 2000}).open();
+    job_parameters().layer_colours = {};
+    job_parameters().display.part_pads = false;
+    open();
+    const QImage bare = app.picture();
+    app.menu("View/Part Pads");
+    EXPECT_NE(app.picture(), bare);
+}
+
 } // namespace
 } // namespace tessel

@@ -91,6 +91,8 @@ void prof_run()
     data_set_blocks().first_layer = 0;
     data_set_blocks().profile = prof_usage_block(profile_outline_index);
 
+    // The part pads take their layers' colours, which a job that no other board editor has opened lacks.
+    mod_default_layer_colours(job_parameters(), true);
     CTessel2View& view = ui_active_view();
     SavedDisplayFlags& display = job_parameters().display;
     view.SetLinesAtWidth(false);
