@@ -1,5 +1,6 @@
 #include "database/item_survey.h"
 
+#include "database/item_edit.h"
 #include "geometry/arc.h"
 #include "geometry/vector.h"
 
@@ -77,6 +78,12 @@ Box item_extent(std::span<const Item> list)
     for (const Item& item : list)
         extent.add(item);
     return extent.box();
+}
+
+Box item_board_extent(ItemList profile)
+{
+    item_delete_index2(profile);
+    return item_extent(profile);
 }
 
 void item_size_usage_layer(SizeUsage& usage, int layer, const ItemList& list)

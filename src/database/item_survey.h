@@ -10,6 +10,8 @@ namespace tessel {
 
 /// The box around all points, arcs and circles; texts and labels add nothing. All zero when empty.
 Box item_extent(std::span<const Item> list);
+/// The box around a board's profile, leaving out the rout lines, which may run outside the board.
+Box item_board_extent(ItemList profile);
 
 /// Adds the sizes that one layer uses.
 void item_size_usage_layer(SizeUsage& usage, int layer, const ItemList& list);

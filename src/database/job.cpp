@@ -71,7 +71,7 @@ std::string name_in_title()
 }
 
 /// Takes a copy, because a hook may set other hooks.
-void run(std::function<void()> hook)
+void run(std::function<void()> hook) // NOLINT(performance-unnecessary-value-param)
 {
     if (hook)
         hook();

@@ -78,6 +78,11 @@ double geo_arc_sweep(Point from, Point to, Point centre, int bulge)
     return bulge < 0 ? -sweep : sweep;
 }
 
+int geo_whole_degrees(double radians)
+{
+    return static_cast<int>(radians * 180 / pi);
+}
+
 double geo_angle(double dx, double dy)
 {
     if (dx == 0 && dy == 0)

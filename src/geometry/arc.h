@@ -22,6 +22,9 @@ std::optional<ArcCircle> geo_arc_centre(Point from, Point to, int bulge);
 /// bulge. Only the sign of `bulge` matters.
 double geo_arc_sweep(Point from, Point to, Point centre, int bulge);
 
+/// An angle in radians as the whole degrees that plotters take, truncated towards zero.
+int geo_whole_degrees(double radians);
+
 /// The direction of a vector in radians, anticlockwise from the x axis, in [0, 2 pi).
 double geo_angle(double dx, double dy);
 

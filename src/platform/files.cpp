@@ -238,16 +238,6 @@ std::string program_folder()
     return fs::read_symlink("/proc/self/exe", error).parent_path();
 }
 
-Result<TemporaryPath> TemporaryPath::make_file(std::string_view prefix)
-{
-    std::string path = temporary_template(prefix);
-    const int file = ::mkostemp(path.data(), O_CLOEXEC);
-    if (file < 0)
-        return system_failure();
-    ::close(file);
-    return TemporaryPath{path};
-}
-
 Result<TemporaryPath> TemporaryPath::make_folder(std::string_view prefix)
 {
     std::string path = temporary_template(prefix);

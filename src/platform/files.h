@@ -42,10 +42,9 @@ std::string path_extension(std::string_view path);
 /// The folder that holds the running program.
 std::string program_folder();
 
-/// A file or a private folder in TMP, created exclusively and removed with all it holds when this ends.
+/// A private folder in TMP, created exclusively and removed with all it holds when this ends.
 class TemporaryPath {
 public:
-    static Result<TemporaryPath> make_file(std::string_view prefix);
     static Result<TemporaryPath> make_folder(std::string_view prefix);
 
     TemporaryPath(TemporaryPath&& other) noexcept : path_(std::exchange(other.path_, {})) {}

@@ -21,6 +21,14 @@ TEST(ItemSurvey, ExtentCoversArcsAndCirclesButNoTexts)
               (Box{{1000, 900}, {1200, 1100}}));
 }
 
+TEST(ItemSurvey, TheBoardsExtentLeavesOutRoutLinesButNotKeepouts)
+{
+    const ItemList profile{make_track(profile_outline_index, {{1000, 1000}, {5000, 3000}}),
+                           make_track(profile_rout_index, {{0, 0}, {9000, 9000}}),
+                           make_track(profile_keepout_index, {{2000, 500}, {3000, 2000}})};
+    EXPECT_EQ(item_board_extent(profile), (Box{{1000, 500}, {5000, 3000}}));
+}
+
 TEST(ItemSurvey, OnlyCopperPadsOfTheDrilledLayerUseADrill)
 {
     ArtworkLayers layers;

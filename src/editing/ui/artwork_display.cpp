@@ -221,13 +221,6 @@ void view_draw_scratch_block(ColourIndex colour)
     view_draw_items(items(view_scratch_block));
 }
 
-void view_erase_scratch_block(ColourIndex colour)
-{
-    graf_select_plane_colour(colour);
-    for (const Item& item : items(view_scratch_block))
-        view_erase_item(item);
-}
-
 void view_draw_routes(ColourIndex colour)
 {
     graf_select_plane_colour(colour);

@@ -51,7 +51,6 @@ void view_set_overlay(std::function<void()> overlay);
 void view_set_router_overlay(bool fixed_highlight);
 
 void view_draw_scratch_block(ColourIndex colour);
-void view_erase_scratch_block(ColourIndex colour);
 void view_draw_routes(ColourIndex colour);
 
 /// The fixed copper that the router is given: in `colour`, or with `restore` in its layers' colours again.

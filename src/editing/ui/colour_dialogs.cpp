@@ -4,6 +4,7 @@
 #include "database/job.h"
 #include "editing/layer_names.h"
 #include "editing/ui/artwork_display.h"
+#include "editing/ui/view_commands.h"
 #include "graphics/drawing.h"
 #include "platform/text.h"
 #include "platform/ui/qt_text.h"
@@ -206,6 +207,12 @@ bool col_edit_layer_colours()
     parameters.fixed_track_colour = dialog.edited().fixed_track_colour;
     view_block_colours_from_job();
     return true;
+}
+
+void col_edit_layer_colours_and_redraw()
+{
+    if (col_edit_layer_colours())
+        view_redraw();
 }
 
 } // namespace tessel

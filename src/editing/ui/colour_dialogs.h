@@ -41,5 +41,7 @@ std::optional<int> col_pick_colour(std::string_view caption, std::span<const Col
 /// The Artwork Layer Properties dialog. After OK, which gives true, the job's colours, the block colours and
 /// `view_visibility` have changed, and the caller redraws.
 bool col_edit_layer_colours();
+/// The same, for a module whose picture needs nothing else after a change of colours: redraws after OK.
+void col_edit_layer_colours_and_redraw();
 
 } // namespace tessel

@@ -7,6 +7,8 @@
 #include "graphics/screen.h"
 #include "shell/module_screen.h"
 
+#include <utility>
+
 namespace tessel {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "shell/command_queue.h"
 #include "shell/module_screen.h"
 
+#include <utility>
+
 namespace tessel {
 namespace {
 
@@ -84,12 +86,12 @@ ViewRules datum_view_rules(std::function<Point()> datum)
     return {.home = home,
             .lowest_zoom = [] { return library_lowest_zoom; },
             .right_click_zooms_twice = false,
-            .readout_origin = datum};
+            .readout_origin = std::move(datum)};
 }
 
 ViewRules sheet_view_rules(std::function<Box()> sheet)
 {
-    const auto home = [sheet] { return sheet_view(sheet()); };
+    const auto home = [sheet = std::move(sheet)] { return sheet_view(sheet()); };
     return {.home = home,
             .widest = home,
             .lowest_zoom = [home] { return home().zoom; },

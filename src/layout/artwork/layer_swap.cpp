@@ -8,7 +8,6 @@
 #include "layout/artwork/track_edits.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace tessel {
 namespace {
@@ -101,7 +100,8 @@ Junction survey_junction(const Swap& swap, Point at)
 void remove_vias(ArtBoard& board, Point at)
 {
     const PickHits pads = art_collect_at_point(drilled_layer, at, is_pad);
-    for (const PickHit& pad : pads | std::views::reverse) {
+    for (auto last = pads.rbegin(); last != pads.rend(); ++last) {
+        const PickHit& pad = *last;
         if (!art_is_via_point(pad))
             continue;
         if (picked_item(pad).point_count() == 1)

@@ -4,6 +4,7 @@
 #include "geometry/vector_font.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tessel {
 namespace {

@@ -24,7 +24,9 @@ BoardPins::BoardPins(const Design& design)
 
 std::span<const int> BoardPins::at(Point point) const
 {
-    return std::ranges::equal_range(by_position_, point, {}, [&](int pin) { return pins_[pin].pad.at; });
+    const auto position = [&](int pin) { return pins_[pin].pad.at; };
+    const auto first = std::ranges::lower_bound(by_position_, point, {}, position);
+    return {first, std::ranges::upper_bound(first, by_position_.end(), point, {}, position)};
 }
 
 const BoardPin* BoardPins::first_at(TracePad pad) const

@@ -3,6 +3,8 @@
 #include "layout/power_order.h"
 #include "platform/text.h"
 
+#include <utility>
+
 namespace tessel::placement {
 namespace {
 

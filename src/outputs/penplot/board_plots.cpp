@@ -1,3 +1,4 @@
+#include "database/item_survey.h"
 #include "outputs/penplot/drill_marks.h"
 #include "outputs/penplot/item_plotter.h"
 #include "outputs/penplot/pen_plots.h"
@@ -6,12 +7,6 @@ namespace tessel {
 namespace {
 
 using namespace penplot;
-
-Box board_extent(ItemList profile)
-{
-    std::erase_if(profile, [](const Item& item) { return item.size_index == profile_rout_index; });
-    return item_extent(profile);
-}
 
 ItemPlotter board_items(Plotter& plotter, const Design& design, const PenPlotSettings& settings)
 {
@@ -56,7 +51,7 @@ Point upper_right_corner(const Box& board, const ItemList& drilled_pads)
 
 std::string pen_plot_artwork(const Design& design, const PenPlotSettings& settings)
 {
-    const Box board = board_extent(design.profile);
+    const Box board = item_board_extent(design.profile);
     const PlotTransform transform{board.low, settings.art_scale, settings.art_shift};
     Plotter plotter{settings, transform};
     if (settings.art_mirror)
@@ -76,7 +71,7 @@ std::string pen_plot_artwork(const Design& design, const PenPlotSettings& settin
 
 std::string pen_plot_drill_drawing(const Design& design, const PenPlotSettings& settings, bool metric)
 {
-    const Box board = board_extent(design.profile);
+    const Box board = item_board_extent(design.profile);
     Plotter plotter{settings, {board.low, settings.art_scale, settings.art_shift}};
     plot_profile(plotter, design, settings);
 

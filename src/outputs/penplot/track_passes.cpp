@@ -12,11 +12,6 @@ namespace {
 constexpr int sharpest_mitre = 120;
 constexpr int sharpest_mitre_at_arc = 60;
 
-int whole_degrees(double radians)
-{
-    return static_cast<int>(radians * 180 / std::numbers::pi);
-}
-
 Run reversed(const Run& run)
 {
     Run back;
@@ -82,7 +77,7 @@ private:
             // Inside a corner the side of a short arc can end before it starts, which is no reason to go all
             // the way round.
             if (std::abs(sweep) < std::abs(leg.sweep) + std::numbers::pi)
-                plotter_.arc(leg.centre, whole_degrees(sweep));
+                plotter_.arc(leg.centre, geo_whole_degrees(sweep));
         }
         move(to);
     }
@@ -105,7 +100,7 @@ void plot_centre_line(Plotter& plotter, const Run& run)
     plotter.pen_down();
     for (const Leg& leg : run) {
         if (leg.is_arc())
-            plotter.arc(leg.centre, whole_degrees(leg.sweep));
+            plotter.arc(leg.centre, geo_whole_degrees(leg.sweep));
         plotter.move(leg.to);
     }
     plotter.pen_up();

@@ -5,6 +5,7 @@
 #include "geometry/vector_font.h"
 #include "outputs/photoplot/gerber_emitter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,11 +15,6 @@ namespace {
 constexpr int full_turn = 360;
 constexpr int degrees_per_chord = 6;
 
-int whole_degrees(double radians)
-{
-    return static_cast<int>(radians * 180 / std::numbers::pi);
-}
-
 double in_radians(int degrees)
 {
     return degrees * std::numbers::pi / 180;
@@ -26,7 +22,7 @@ double in_radians(int degrees)
 
 int direction_in_degrees(Point vector)
 {
-    const int degrees = whole_degrees(std::atan2(vector.y, vector.x));
+    const int degrees = geo_whole_degrees(std::atan2(vector.y, vector.x));
     return degrees < 0 ? degrees + full_turn : degrees;
 }
 
@@ -55,7 +51,8 @@ public:
             plot_profile(profile_keepout_index);
 
         std::vector<const Item*> items = photo_admitted_items(design_, plot_);
-        std::ranges::stable_partition(items, is_line_work, &Item::kind);
+        std::stable_partition(items.begin(), items.end(),
+                              [](const Item* item) { return is_line_work(item->kind); });
         for (const Item* item : items) {
             if (!stays_under_mask(*item))
                 plot_item(*item);
@@ -172,7 +169,7 @@ private:
             if (const auto circle = geo_arc_centre(from, to, bulge)) {
                 draw_chords(circle->centre, std::abs(circle->radius),
                             direction_in_degrees(from - circle->centre),
-                            whole_degrees(geo_arc_sweep(from, to, circle->centre, bulge)));
+                            geo_whole_degrees(geo_arc_sweep(from, to, circle->centre, bulge)));
             }
             draw(to);
         }

@@ -1,6 +1,5 @@
 #include "outputs/photoplot/photoplot.h"
 
-#include "database/item_edit.h"
 #include "database/item_survey.h"
 
 namespace tessel {
@@ -26,9 +25,7 @@ bool is_admitted(const Design& design, const Photoplot& plot, int layer, ItemKin
 
 Box photo_target_frame(const Design& design, const PhotoplotSettings& settings)
 {
-    ItemList profile = design.profile;
-    item_delete_index2(profile);
-    const Box board_extent = item_extent(profile);
+    const Box board_extent = item_board_extent(design.profile);
     return {board_extent.low - settings.target_offset, board_extent.high + settings.target_offset};
 }
 

@@ -1,6 +1,5 @@
 #include "routing/grid_router/passes.h"
 
-#include "database/item_edit.h"
 #include "database/item_survey.h"
 #include "platform/text.h"
 #include "routing/grid_router/board_map.h"
@@ -148,10 +147,9 @@ private:
     std::optional<BoardMap> map_;
 };
 
-std::optional<Box> board_extent(ItemList profile)
+std::optional<Box> board_extent(const ItemList& profile)
 {
-    item_delete_index2(profile);
-    const Box extent = item_extent(profile);
+    const Box extent = item_board_extent(profile);
     return extent.width() > 0 && extent.height() > 0 ? std::optional{extent} : std::nullopt;
 }
 

@@ -127,15 +127,6 @@ void popup_clear_row(int row)
         clear_rows(row, 1);
 }
 
-void popup_clear()
-{
-    if (!popup)
-        return;
-    clear_rows(0, popup->rows);
-    popup_goto(0, 0);
-    graf_select_colour(graf_inq_screen().named.white);
-}
-
 void popup_add_item(int column, int row, int value, std::string_view text)
 {
     if (!popup)

@@ -8,6 +8,8 @@
 #include "platform/ui/message_box.h"
 #include "shell/command_queue.h"
 
+#include <utility>
+
 namespace tessel::placement {
 namespace {
 
@@ -71,7 +73,7 @@ void toggle_show_fixed(PlacementState& state)
 /// Unlike a plain row, this leaves in the prompt pane the reason for which a mode has ended by itself.
 EditorMode row_with_last_word(Command command, std::string word, std::function<Command()> mode)
 {
-    return {command, {}, [=] {
+    return {command, {}, [command, word = std::move(word), mode = std::move(mode)] {
                 ui_show_mode_word(word);
                 ui_show_prompt({});
                 mod_set_last_command(command);

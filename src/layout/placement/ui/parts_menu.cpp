@@ -13,6 +13,8 @@
 #include "shell/forms/form_dialog.h"
 #include "shell/module_screen.h"
 
+#include <utility>
+
 namespace tessel::placement {
 namespace {
 
@@ -245,7 +247,7 @@ Command lay_highlight_parts(PlacementEditor& editor)
 ModeTable lay_parts_family(PlacementEditor& editor)
 {
     const auto tidily = [&editor](std::function<Command(PlacementEditor&)> mode) {
-        return [&editor, mode] {
+        return [&editor, mode = std::move(mode)] {
             editor.bar.lay_bar_set_text({});
             const Command next = mode(editor);
             editor.bar.lay_bar_set_text({});

@@ -56,12 +56,6 @@ void ar_checkin()
     view_save_artwork_display();
 }
 
-void edit_layer_properties()
-{
-    if (col_edit_layer_colours())
-        view_redraw();
-}
-
 bool window_is_too_large()
 {
     const int pitch = job_parameters().autorouter.resolution;
@@ -81,7 +75,7 @@ public:
     void ar_command_loop()
     {
         run_editor({
-            {Command::set_colours, {}, at_once(edit_layer_properties)},
+            {Command::set_colours, {}, at_once(col_edit_layer_colours_and_redraw)},
             {Command::group_start_routing, {}, at_once([this] { ar_start_routing({}); })},
             {Command::group_window, {}, [this] { return ar_window_loop(); }},
             {Command::group_copper_fill, {}, [this] { return fill_.fill_command_loop(); }},

@@ -29,12 +29,6 @@ void show_board()
     view_full();
 }
 
-void edit_layer_colours()
-{
-    if (col_edit_layer_colours())
-        view_redraw();
-}
-
 void start_routing(ripup::RouterButtonBar& buttons, ripup::RouterStatusBar& status_bar)
 {
     ripup::WatchedRun run{status_bar};
@@ -63,7 +57,7 @@ void run_router()
     const EditorScope editor{artwork_display_setup()};
     show_board();
     run_editor({
-        {Command::set_colours, {}, at_once(edit_layer_colours)},
+        {Command::set_colours, {}, at_once(col_edit_layer_colours_and_redraw)},
         {Command::ripup_setup, {}, at_once([] { sr_edit_setup(job_parameters().router, false); })},
         {Command::ripup_setup_layers, {}, at_once([] { sr_edit_layers(job_parameters()); })},
         {Command::group_start_routing, {}, at_once([&] { start_routing(buttons, status_bar); })},

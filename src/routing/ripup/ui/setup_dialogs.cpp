@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+#include <span>
+
 namespace tessel {
 namespace {
 
