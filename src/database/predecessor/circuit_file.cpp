@@ -89,8 +89,9 @@ std::vector<CircuitSignalName> attach_names(std::vector<StoredSignalName> stored
                                             std::map<int, TrackVertices> free_vertices, Generation generation)
 {
     std::vector<CircuitSignalName> names;
-    for (auto& [name, offset] : stored_names) {
-        if (const auto taken = free_vertices[name.page].extract(offset * offset_unit(generation))) {
+    for (StoredSignalName& stored : stored_names) {
+        CircuitSignalName& name = stored.name;
+        if (const auto taken = free_vertices[name.page].extract(stored.offset * offset_unit(generation))) {
             name.wire = taken.mapped().track;
             name.vertex = taken.mapped().vertex;
             names.push_back(std::move(name));
