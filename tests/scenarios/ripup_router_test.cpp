@@ -61,6 +61,22 @@ TEST_F(RipupModule, ARunThatIsStoppedKeepsWhatIsMissingInTheRouteList)
     EXPECT_TRUE(app.is_enabled("Start Routing"));
 }
 
+TEST_F(RipupModule, AClickWhileTheRunEndsLeavesTheClosingBoxToBeAnswered)
+{
+    open(tangled_chips(1));
+    app.interrupt_when([&] { return mod_router_busy(); });
+    app.press("Start Routing");
+    app.interrupt_when([&] { return mod_router_busy(); });
+    app.move_to_pixel({100, 100});
+    ASSERT_TRUE(mod_router_busy());
+
+    // The run ends while the click's move is handled, and its box takes the rest of the click.
+    app.click_pixel({100, 100});
+    EXPECT_EQ(app.dialog(), "Router Stopped");
+    app.press("Save Routing Results");
+    EXPECT_THAT(tracks_of(job()), Not(IsEmpty()));
+}
+
 TEST_F(RipupModule, ABoardThatCannotBeLoadedIsLeftAlone)
 {
     open(two_pins({1000, 1000}, {2000, 1000}).net("twice", {"J1.1", "J2.1"}).connections());

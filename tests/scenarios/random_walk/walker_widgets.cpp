@@ -218,12 +218,13 @@ void Walker::fill(QLineEdit& edit)
 
 void Walker::work_list(QAbstractItemView& list)
 {
-    const QAbstractItemModel& model = *list.model();
-    if (model.rowCount() == 0)
+    if (list.model()->rowCount() == 0)
         return click_inside(*list.viewport());
-    const int row = dice_.below(model.rowCount());
-    const auto click_line = [&list, line = model.index(row, 0)](QTest::MouseAction gesture) {
-        return [&list, line, gesture] {
+    const int row = dice_.below(list.model()->rowCount());
+    // A click may fill the list afresh, which leaves an index taken before it pointing at nothing.
+    const auto click_line = [&list, row](QTest::MouseAction gesture) {
+        return [&list, row, gesture] {
+            const QModelIndex line = list.model()->index(row, 0);
             list.scrollTo(line);
             const QRect area = list.visualRect(line).intersected(list.viewport()->rect());
             QTest::mouseEvent(gesture, list.viewport(), Qt::LeftButton, {}, area.center());
@@ -233,7 +234,7 @@ void Walker::work_list(QAbstractItemView& list)
     QWidget& window = *list.window();
     const QWidget* front = &app_.front_window();
     act(window, "pick line " + std::to_string(row) + " of " + name_of(list), click_line(QTest::MouseClick));
-    if (!alive || app_.exit_code() || &app_.front_window() != front || row >= model.rowCount())
+    if (!alive || app_.exit_code() || &app_.front_window() != front || row >= list.model()->rowCount())
         return;
     if (dice_.percent(40))
         act(window, "double click", click_line(QTest::MouseDClick));

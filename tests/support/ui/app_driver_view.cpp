@@ -68,6 +68,10 @@ void AppDriver::move_to_pixel(Point pixel)
 void AppDriver::click_pixel(Point pixel, Qt::MouseButton button)
 {
     move_to_pixel(pixel);
+    // A box that came up while the move was handled, as at the end of a run going on meanwhile, is modal:
+    // it keeps the press from the view, just as it would a user's.
+    if (exit_code() || &front_window() != ui_active_view().window())
+        return;
     send_pointer(QEvent::MouseButtonPress, pixel, button);
     // A dialog that the press has opened takes the release.
     if (!exit_code() && &front_window() == ui_active_view().window())
