@@ -47,9 +47,7 @@ void take_profile(const DxfSettings& settings, const DxfComplaint& complain)
         complain(read.problem, import_error);
 
     ItemList profile = settings.profile_in_mode == DxfProfileMode::append ? job().profile : ItemList{};
-    // The profile's items are held as entered by hand, which is also how the design file gives them back.
-    for (const Item& item : read.items)
-        profile.push_back(marked_new(item));
+    profile.insert(profile.end(), read.items.begin(), read.items.end());
     job_checkin_profile(profile);
 }
 
