@@ -37,8 +37,6 @@ JobParameters par_builtin_defaults(JobParameters master)
     fresh.size_usage = {};
     fresh.power_names = {};
     fresh.planes.fill(plane_signal_copper);
-    // As in every job read from a file: the drilled layer is never copper of its own.
-    fresh.planes[drilled_layer] = plane_drilled_pads;
     fresh.digitiser = {.tracks = DigitiserTracks::signal_and_power,
                        .routing = DigitiserRouting::automatic,
                        .scope = DigitiserScope::all_nets,

@@ -160,7 +160,6 @@ TEST(Parameters, ANewJobTakesTheMastersTablesButNotItsChoices)
 
     JobParameters expected = sample_parameters();
     expected.planes.fill(plane_signal_copper);
-    expected.planes[drilled_layer] = plane_drilled_pads;
     expected.digitiser.power_bias = PowerTrackBias::vertical;
     expected.autorouter.via_cost = 9;
     EXPECT_EQ(par_builtin_defaults(master), expected);

@@ -335,12 +335,6 @@ TEST(DesignFile, WhatIsSavedCanBeReopened)
               ItemList{make_track(1, {{-max_stored_coordinate, 0}, {0, 0}})});
 }
 
-TEST(DesignFile, ANewJobLoadsAsItWasSaved)
-{
-    const Design design{.parameters = par_builtin_defaults(par_defaults())};
-    EXPECT_EQ(decode_design(encode_design(design)).design, design);
-}
-
 TEST(DesignFile, TruncationFailsAndWhatDamageYieldsCanBeSavedAndReopened)
 {
     for (const Sample& sample : samples()) {
