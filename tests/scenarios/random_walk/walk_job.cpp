@@ -79,12 +79,20 @@ Design as_stored(Design design)
                 item.points[0] = item.centre() + Point{item.radius(), 0};
         }
     };
-    level_circles(design.profile);
+    // Drawings other than the artwork come back from the file as if entered by hand.
+    const auto as_drawn = [&](ItemList& list) {
+        level_circles(list);
+        std::ranges::for_each(list, item_mark_new);
+    };
+    as_drawn(design.profile);
     std::ranges::for_each(design.layers, level_circles);
-    std::ranges::for_each(design.outlines, level_circles, &OutlineRecord::graphics);
-    std::ranges::for_each(design.devices, level_circles, &DeviceRecord::graphics);
+    std::ranges::for_each(design.outlines, as_drawn, &OutlineRecord::graphics);
+    std::ranges::for_each(design.devices, as_drawn, &DeviceRecord::graphics);
     Circuit& circuit = design.circuit ? *design.circuit : design.circuit.emplace();
-    std::ranges::for_each(circuit.graphics, level_circles);
+    std::ranges::for_each(circuit.graphics, as_drawn);
+    // The file always gives the drilled layer and the two outer layers their own plane codes.
+    design.parameters.planes[drilled_layer] = plane_drilled_pads;
+    design.parameters.planes[top_layer] = design.parameters.planes[bottom_layer] = plane_signal_copper;
     std::ranges::stable_sort(circuit.symbols, {}, &CircuitSymbol::page);
     std::ranges::stable_sort(circuit.junctions, {}, &CircuitJunction::page);
     std::ranges::stable_sort(circuit.signal_names, {}, &CircuitSignalName::page);
