@@ -17,7 +17,7 @@
 namespace tessel {
 namespace {
 
-std::optional<QPrinter> printer;
+std::optional<QPrinter> the_printer;
 
 /// The printer remembers its PDF file, but one document must not be offered the file of another.
 void name_document(QPrinter& shared, std::string_view title)
@@ -34,12 +34,12 @@ void name_document(QPrinter& shared, std::string_view title)
 
 QPrinter& ui_printer()
 {
-    if (!printer) {
-        printer.emplace(QPrinter::HighResolution);
+    if (!the_printer) {
+        the_printer.emplace(QPrinter::HighResolution);
         // A printer must not outlive the application.
-        qAddPostRoutine([] { printer.reset(); });
+        qAddPostRoutine([] { the_printer.reset(); });
     }
-    return *printer;
+    return *the_printer;
 }
 
 void ui_print_setup()

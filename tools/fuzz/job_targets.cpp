@@ -59,7 +59,9 @@ bool has_vast_grid(const Design& design)
     };
     const RouterParameters& router = design.parameters.router;
     return too_fine(design.parameters.autorouter.resolution) || too_fine(router.signal_memory.pitch) ||
-           std::ranges::any_of(router.pass_records | std::views::join, too_fine, &RouterPassSettings::pitch);
+           std::ranges::any_of(router.pass_records, [&](const std::vector<RouterPassSettings>& passes) {
+               return std::ranges::any_of(passes, too_fine, &RouterPassSettings::pitch);
+           });
 }
 
 /// Where a library's generation can't be told, the length of the file picks the answer.

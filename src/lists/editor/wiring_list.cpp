@@ -26,7 +26,7 @@ constexpr Column wiring_columns[] = {
 void pack_nodes(WireRow& row)
 {
     const auto spare = std::ranges::remove_if(row.nodes, &Cell::empty);
-    std::ranges::fill(spare, NodeCell{});
+    std::fill(spare.begin(), spare.end(), NodeCell{});
 }
 
 } // namespace

@@ -58,7 +58,8 @@ Result<PhotoplotSettings> photo_settings_for_sizes(const JobParameters& paramete
 {
     Photoplot plot{.settings = {.pad_swell = pad_swell}};
     std::vector<Need> needs = needs_of(parameters);
-    std::ranges::stable_partition(needs, [](Need need) { return need.use != ApertureUse::antipad; });
+    std::stable_partition(needs.begin(), needs.end(),
+                          [](Need need) { return need.use != ApertureUse::antipad; });
     for (const PhotoplotType type : {PhotoplotType::artwork_layers, PhotoplotType::solder_mask}) {
         plot.plot_type = type;
         for (const Need need : needs) {

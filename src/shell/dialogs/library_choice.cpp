@@ -2,6 +2,8 @@
 
 #include "shell/dialogs/pick_dialogs.h"
 
+#include <utility>
+
 namespace tessel {
 
 namespace {
@@ -20,14 +22,18 @@ std::vector<std::string> names_in(const Library& library)
 std::optional<std::string> lib_ol_choose(const OutlineLibrary& library, std::string caption,
                                          std::string ok_text, std::string preselected)
 {
-    return CListPickDialog{caption, names_in(library), ok_text, "Close", preselected}.run_for_text();
+    return CListPickDialog{std::move(caption), names_in(library), std::move(ok_text), "Close",
+                           std::move(preselected)}
+        .run_for_text();
 }
 
 std::optional<std::string> lib_dev_choose(const DeviceLibrary& library, std::string caption,
                                           std::string ok_text, std::string cancel_text,
                                           std::string preselected)
 {
-    return CListPickDialog{caption, names_in(library), ok_text, cancel_text, preselected}.run_for_text();
+    return CListPickDialog{std::move(caption), names_in(library), std::move(ok_text), std::move(cancel_text),
+                           std::move(preselected)}
+        .run_for_text();
 }
 
 } // namespace tessel

@@ -38,12 +38,12 @@ Command dev_editor_run(DeviceRecord& device, std::function<void()> edit_properti
     return SymbolEditor{device, std::move(edit_properties)}.run();
 }
 
-SymbolEditor::SymbolEditor(DeviceRecord& edited, const std::function<void()>& edit_properties)
+SymbolEditor::SymbolEditor(DeviceRecord& edited, std::function<void()> edit_properties)
     : device(edited), bar(edited), sizes_(job_parameters()),
       editor_({.draw = [this] { draw(); },
                .shift_offsets = [this](Point shift) { dev_shift_from_datum(device, shift); },
                .edit_properties =
-                   [this, edit_properties] {
+                   [this, edit_properties = std::move(edit_properties)] {
                        edit_properties();
                        bar.reconsider_free_pin();
                        graf_invalidate();

@@ -12,7 +12,7 @@ Command dev_editor_run(DeviceRecord& device, std::function<void()> edit_properti
 /// What the modes share. They edit the device and then redraw the whole symbol.
 class SymbolEditor {
 public:
-    SymbolEditor(DeviceRecord& edited, const std::function<void()>& edit_properties);
+    SymbolEditor(DeviceRecord& edited, std::function<void()> edit_properties);
     Command run();
 
     DeviceRecord& device;

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QListWidget;
+class QWidget;
 
 namespace tessel {
 class ControlBar;
