@@ -6,7 +6,9 @@
 #include "lists/editor/part_index.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace tessel::list_editor {
 namespace {
@@ -25,8 +27,8 @@ constexpr Column wiring_columns[] = {
 
 void pack_nodes(WireRow& row)
 {
-    const auto spare = std::ranges::remove_if(row.nodes, &Cell::empty);
-    std::fill(spare.begin(), spare.end(), NodeCell{});
+    const auto spare = std::remove_if(row.nodes.begin(), row.nodes.end(), std::mem_fn(&Cell::empty));
+    std::fill(spare, row.nodes.end(), NodeCell{});
 }
 
 } // namespace
