@@ -28,10 +28,8 @@ bool has_prefix(const PartcodeTable& table, std::string_view prefix)
 PartcodeTable keep_used_rows(const PinList& file, const PartcodeRows& rows)
 {
     PartcodeTable table;
-    for (const Symbol& symbol : file.symbols) {
-        if (symbol.reference.empty())
-            continue;
-        const std::string letters = fut_letters(symbol.reference);
+    for (const std::string& reference : file.references) {
+        const std::string letters = fut_letters(reference);
         if (letters.empty())
             break;
         for (int row = 0; row < part_prefix_count; ++row)
@@ -136,10 +134,9 @@ std::optional<PartcodeTable> fut_collect_partcodes(const PinList& file, const Pa
             held[part.ref.prefix - 1] = rows[part.ref.prefix - 1].tessel;
 
     PartcodeTable table = keep_used_rows(file, rows);
-    for (const Symbol& symbol : file.symbols) {
-        const std::string letters = fut_letters(symbol.reference);
-        if (!symbol.reference.empty() &&
-            !add_partcode(table, letters.empty() ? std::string{letterless_partcode} : letters, held))
+    for (const std::string& reference : file.references) {
+        const std::string letters = fut_letters(reference);
+        if (!add_partcode(table, letters.empty() ? std::string{letterless_partcode} : letters, held))
             return std::nullopt;
     }
     generate_missing_prefixes(table);

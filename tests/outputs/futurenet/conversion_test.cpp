@@ -31,7 +31,8 @@ struct Conversion {
 
     std::vector<std::string> nets()
     {
-        const Wiring wiring = fut_convert_wiring(symbols, translations, table.rows, {}, report);
+        const Wiring wiring =
+            fut_convert_wiring(fut_wired_symbols(file, symbols), translations, table.rows, {}, report);
         std::vector<std::string> texts;
         for (const NetRecord& net : wiring.nets) {
             texts.push_back(net_name_text(net.name_index, wiring.names, wiring.power_names) +
@@ -139,7 +140,7 @@ TEST(Futurenet, WhatCannotBeConvertedIsReported)
     EXPECT_THAT(conversion.nets(), ElementsAre("A 1.0", "**000000 2.1", " 2.2"));
     for (const char* line :
          {"A               SYM,1     pin K           R1\n", "UNDECLARED has no translation",
-          "pin outside 1 to 255", "has no reference\n          pin 7           LOST", "R2048 has no number",
+          "pin outside 1 to 255", "has no reference\n          pin 7\n", "R2048 has no number",
           "R1A4 would be the same part as R1A3", "12 has no partcode", "Deleted part - R9\n"})
         EXPECT_THAT(conversion.report.text(), HasSubstr(line));
 }
@@ -156,8 +157,52 @@ TEST(Futurenet, AFileMayEndAnywhere)
     const std::string whole = sample_pin_list;
     for (size_t length = 0; length < whole.size(); ++length)
         EXPECT_LE(Conversion{whole.substr(0, length)}.nets().size(), 3u);
-    EXPECT_TRUE(fut_read_pin_list(whole.substr(0, whole.find("U1") + 1), {}).cut_short);
+    EXPECT_GT(fut_read_pin_list(whole.substr(0, whole.find("U1") + 1), {}).fields_outside_range, 0);
     EXPECT_TRUE(fut_drawing_wanted("3-1", {}) && fut_drawing_wanted("2-5", {}));
+}
+
+TEST(Futurenet, TheScannerCountsTheBracketsThatItsSearchesPass)
+{
+    PinListScanner scanner{"(A,x(y)z\nB)\n(D\n(S\nX,SIG,\n)\nSIG,C\n)\nSIG,E\x1a)"};
+    EXPECT_TRUE(scanner.fut_find("(A") && scanner.depth == 1 && scanner.position == 1);
+    // A bracket inside a text counts, and its close ends the search as a block's would.
+    EXPECT_FALSE(scanner.fut_find("B"));
+    EXPECT_TRUE(scanner.depth == 1 && scanner.fut_field(0) == "z");
+    EXPECT_TRUE(scanner.fut_find("B") && !scanner.fut_find("(D") && scanner.depth == 0);
+    ASSERT_TRUE(scanner.fut_find("(D"));
+
+    // Inside the block, over the brackets of a block within it; the depth stays.
+    EXPECT_TRUE(scanner.fut_block_has("SIG,C") && scanner.depth == 1 && scanner.fut_field(1) == "C");
+    const size_t last = scanner.position;
+    EXPECT_TRUE(scanner.fut_next_line() && !scanner.fut_block_has("SIG,") && scanner.position == last + 6);
+    scanner.fut_skip_block();
+    EXPECT_TRUE(scanner.line_starts_with("SIG,E") && scanner.fut_field(0) == "SIG");
+    EXPECT_EQ(scanner.fields_outside_range, 0);
+    EXPECT_EQ(scanner.fut_field(1), "");
+    EXPECT_TRUE(!scanner.fut_next_line() && scanner.at_end() && scanner.fields_outside_range == 1);
+}
+
+TEST(Futurenet, FieldsRunOnIntoTheNextLine)
+{
+    PinListScanner lf{"A,B\nC,D\n"};
+    PinListScanner crlf{"A,B\r\nC,D"};
+    EXPECT_EQ(lf.fut_field(2), "C");
+    EXPECT_EQ(crlf.fut_field(2), "");
+    EXPECT_EQ(crlf.fut_field(3), "C");
+    EXPECT_TRUE(crlf.fut_next_line() && crlf.fut_field(1).empty() && crlf.fields_outside_range == 1);
+
+    // A reference whose field is missing takes the next line's first; "DATA" is found inside a name too.
+    const PinList file = fut_read_pin_list(
+        drawing("(SYM,1\nDATA,2\nPIN,,A,,,1,1\n)\n(SYM,2\nDATA,3,X\nPIN,,MYDATA,2,X5,,,1,2\n)\n"), {});
+    // The pin pass looks for "DATA,2," itself, which the first symbol lacks.
+    EXPECT_THAT(file.references, ElementsAre("PIN", "X5"));
+    ASSERT_EQ(file.wired_symbols.size(), 1u);
+    EXPECT_EQ(file.wired_symbols[0].reference, "X5");
+    EXPECT_TRUE(file.wired_symbols[0].pins.empty());
+    EXPECT_EQ(file.fields_outside_range, 0);
+
+    // Each field that the data ends before is one fault, in every pass that reads it.
+    EXPECT_EQ(fut_read_pin_list("PINLIST,2\n(DRAWING,A,1-1\n(SYM,1\nDATA,2,U1", {}).fields_outside_range, 3);
 }
 
 TEST(Futurenet, TheSettingsFileHasItsFixedLayout)

@@ -76,10 +76,11 @@ bool Importer::read_file_and_partcodes(const PartcodeRows& rows, const PartList&
     report_ = {};
     file_ = fut_read_pin_list(file_text_, variables_);
     show_progress(parts_title, "Importing Partcode Table...");
-    if (file_.cut_short) {
-        show_notice("Field outside range");
+    // Each field that the data ends before is written at the text cursor, where the reading stands.
+    for (int field = 0; field < file_.fields_outside_range; ++field)
+        vdu_write_string("Field outside range");
+    if (file_.fields_outside_range > 0)
         vdu_delay(short_pause);
-    }
 
     const auto collected = fut_collect_partcodes(file_, rows, existing);
     if (!collected) {
@@ -108,7 +109,8 @@ Wiring Importer::convert_wiring()
     if (!complete_translations(translations))
         return {};
     show_progress(wiring_title, "Importing Wiring List...");
-    return fut_convert_wiring(symbols_, translations, table_.rows, variables_, report_);
+    return fut_convert_wiring(fut_wired_symbols(file_, symbols_), translations, table_.rows, variables_,
+                              report_);
 }
 
 void Importer::finish(const PartList& parts, Wiring wiring)
