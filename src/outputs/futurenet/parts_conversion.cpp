@@ -58,14 +58,12 @@ void apply_data(PartRecord& part, const DataRecord& data, const ConversionVariab
     }
 }
 
-/// A type from the file replaces the one that the part has from an earlier import.
+/// A type from the file replaces the one that the part has from an earlier import; a value or a text of the
+/// user's own is appended to it.
 void describe(PartRecord& part, const std::vector<DataRecord>& records, const ConversionVariables& variables)
 {
-    const std::string earlier_type = std::exchange(part.type, {});
     for (const DataRecord& data : records)
         apply_data(part, data, variables);
-    if (part.type.empty())
-        part.type = earlier_type;
 }
 
 /// What all the symbols of one part say about it.

@@ -108,23 +108,28 @@ TEST(Futurenet, TypesAndOutlinesFollowTheirRecords)
     }
 }
 
-TEST(Futurenet, AValueIsNotRepeatedByGatesOrByImportingAgain)
+TEST(Futurenet, AValueIsAppendedOnceForAllGatesOnEachImport)
 {
     const std::string gate = symbol("R1", "DATA,4,10K\nDATA,120,SIL4\nPIN,,A,,,1,4\n");
     Conversion conversion{drawing(gate + gate + symbol("R2")), {{{2, 1}, "22K"}, {{2, 2}, "typed"}}};
     HighestPins fewer_before{{{2, 1}, 2}};
     fut_convert_parts(conversion.parts, conversion.symbols, conversion.table.rows, {}, fewer_before);
     EXPECT_THAT(conversion.parts,
-                ElementsAre(PartRecord{{2, 1}, "10K", "SIL4"}, PartRecord{{2, 2}, "typed", "RESA8"}));
+                ElementsAre(PartRecord{{2, 1}, "22K,10K,10K", "SIL4"}, PartRecord{{2, 2}, "typed", "RESA8"}));
 }
 
-TEST(Futurenet, ANewPartcodeDoesNotInheritAnothersParts)
+TEST(Futurenet, ANewPartcodeTakesTheFirstFreeRowAsItIsWritten)
 {
     const PartcodeRows rows{{{"Q", "Q"}, {"", "K"}}};
     const PinList file = fut_read_pin_list(drawing(symbol("X1") + symbol("K1")), {});
-    const PartcodeTable table = fut_collect_partcodes(file, rows, {{{1, 1}}, {{2, 1}}}).value();
-    EXPECT_EQ(table.prefix_index("X1"), 3);
+    const PartcodeTable table = fut_collect_partcodes(file, rows).value();
+    EXPECT_EQ(table.prefix_index("X1"), 1);
     EXPECT_EQ(table.prefix_index("K1"), 2);
+
+    // The first pass takes u for the row of U, the second adds a row of its own.
+    const PartcodeRows both = Conversion{drawing(symbol("U1") + symbol("u1"))}.table.rows;
+    EXPECT_EQ(both[0], (Partcode{"U", "IC"}));
+    EXPECT_EQ(both[1], (Partcode{"u", "u"}));
 }
 
 TEST(Futurenet, WhatCannotBeConvertedIsReported)

@@ -36,7 +36,7 @@ bool complete_translations(Translations& translations)
 
 void Importer::fut_import_parts_and_wiring()
 {
-    if (!ask_yes_no("Overwrite Existing Parts List Y/N ") || !read_file_and_partcodes(table_.rows, {}))
+    if (!ask_yes_no("Overwrite Existing Parts List Y/N ") || !read_file_and_partcodes(table_.rows))
         return;
     PartList parts;
     highest_pins_.clear();
@@ -60,7 +60,7 @@ void Importer::fut_import_wiring()
     PartcodeRows rows = table_.rows;
     for (int row = 0; row < part_prefix_count; ++row)
         rows[row].tessel = old_prefixes[row].code;
-    if (!read_file_and_partcodes(rows, job().parts))
+    if (!read_file_and_partcodes(rows))
         return;
 
     PartList parts = job().parts;
@@ -70,7 +70,7 @@ void Importer::fut_import_wiring()
 }
 
 /// The partcodes become the job's prefixes.
-bool Importer::read_file_and_partcodes(const PartcodeRows& rows, const PartList& existing)
+bool Importer::read_file_and_partcodes(const PartcodeRows& rows)
 {
     symbols_.clear();
     report_ = {};
@@ -82,7 +82,7 @@ bool Importer::read_file_and_partcodes(const PartcodeRows& rows, const PartList&
     if (file_.fields_outside_range > 0)
         vdu_delay(short_pause);
 
-    const auto collected = fut_collect_partcodes(file_, rows, existing);
+    const auto collected = fut_collect_partcodes(file_, rows);
     if (!collected) {
         show_notice("More than 32 partcodes in Futurenet file - Aborting Conversion");
         vdu_delay(long_pause);
