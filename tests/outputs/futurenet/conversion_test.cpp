@@ -63,8 +63,8 @@ TEST(Futurenet, GatesBecomeOnePartAndSignalsNets)
         EXPECT_EQ(names.name_signal(1, "A0").reason(), "Bus/Signal name used already");
         EXPECT_EQ(names.first_incomplete(), 1);
         ASSERT_TRUE(names.name_signal(1, fut_next_name("A0")) && names.name_signal(2, "MCLK"));
-        EXPECT_THAT(conversion.nets(), ElementsAre("AD/A0 1.1", "AD/A1 1.2", "MCLK 1.3 5.1", "VCC! 1.8 5.2",
-                                                   "D/12 1.4", "**000012 1.6"));
+        EXPECT_THAT(conversion.nets(), ElementsAre("AD/A0 1.1", "AD/A1 1.2", "MCLK 1.3 5.1",
+                                                   "VCC! 1.8 5.2 1.8", "D/12 1.4", "**000012 1.6"));
         EXPECT_TRUE(conversion.report.empty());
     }
 }
@@ -155,6 +155,23 @@ TEST(Futurenet, TwoBusesCannotBeNamedIntoOne)
     Translations names{{{{"FIRST", "0"}, {"", "0"}}, {{"SECOND", "0"}, {"", "0"}}}};
     ASSERT_TRUE(names.name_bus(0, "B"));
     EXPECT_EQ(names.name_bus(1, "B").reason(), "Bus name used already");
+}
+
+TEST(Futurenet, OnlyPlainSignalsClashWithPlainSignalsAndAreCutWhenMadeUp)
+{
+    Translations names{{{{"BUS", "0"}, {"", "CLOCK"}}, {{"", "LONG_NAME_1"}}, {{"", "LONG_NAME_2"}}}};
+    ASSERT_TRUE(names.name_signal(1, "CLOCK"));
+    EXPECT_EQ(names.name_signal(2, "CLOCK").reason(), "Signal name used already");
+    EXPECT_EQ(names.name_signal(1, "CLOCK").reason(), "Signal name used already");
+
+    const PinList file = fut_read_pin_list(
+        drawing(symbol("R1", "PIN,D,***000012,,,1,1\nPIN,,***000012,,,1,2\n") + "(BUS,D\nSIG,***000012\n)\n"),
+        {});
+    const Translations made_up = fut_build_translations(file);
+    ASSERT_EQ(made_up.records().size(), 1u);
+    EXPECT_EQ(made_up.records()[0].futurenet, (Signal{"D", "***000012"}));
+    EXPECT_EQ(made_up.fut_translate({"", "***000012"}), "**000012");
+    EXPECT_EQ(made_up.fut_translate({"D", "***000012"}), "");
 }
 
 TEST(Futurenet, AFileMayEndAnywhere)
