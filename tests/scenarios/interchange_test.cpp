@@ -147,7 +147,9 @@ TEST_F(Interchange, AGerberFileIsImportedWithTheEditedDcodes)
     app.choose("Type", "Round-Rect");
     app.fill("X-Size", "0.024");
     app.focus("Y-Size");
-    app.type("0. 080");
+    app.type("0. ");
+    app.key(Qt::Key_Tab);
+    app.type("080");
     app.key(Qt::Key_Down);
     app.key(Qt::Key_Down);
     app.type("0.012");

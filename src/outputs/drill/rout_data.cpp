@@ -30,9 +30,9 @@ public:
         }
     }
 
-    bool has_met_its_start() const { return met_start_; }
-    /// A path that runs on past its start would cut into the board or the panel.
-    bool is_closed() const { return met_start_ && points_.back() == points_.front(); }
+    /// Closed as soon as the path comes back to its start; the rest of the item that brought it
+    /// there is still cut, so a path that runs on past its start is taken as drawn.
+    bool is_closed() const { return met_start_; }
     const std::vector<Point>& points() const { return points_; }
 
 private:
@@ -95,7 +95,7 @@ Result<std::vector<Point>> rout_collect_polygon(const ItemList& profile)
         return Failure{"No router data defined in profile"};
 
     RoutPolygon polygon;
-    for (; item != profile.end() && is_rout(*item) && !polygon.has_met_its_start(); ++item)
+    for (; item != profile.end() && is_rout(*item) && !polygon.is_closed(); ++item)
         polygon.add(*item);
     if (!polygon.is_closed())
         return Failure{"Router data does not form a closed polygon."};

@@ -9,7 +9,8 @@
 
 namespace tessel {
 
-/// The rout path as straight cuts, ending where it starts. It fails unless there is exactly one, closed.
+/// The rout path as straight cuts. It fails unless there is exactly one that comes back to its start;
+/// the points after that return, within the item that made it, are kept.
 Result<std::vector<Point>> rout_collect_polygon(const ItemList& profile);
 
 /// The rout file in the job's drill format and units. The cutter keeps to the right of its path, so

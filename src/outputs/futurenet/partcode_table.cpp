@@ -14,9 +14,6 @@ constexpr std::string_view generated_codes =
     "AABBCCDDEEFFGGHHIIJJKKLLMMNNOOPPQQRRSSTTUUVVWWXXYYZZZAZBZCZDZEZF";
 constexpr std::string_view letterless_partcode = "SY";
 
-/// By row, the prefix of the parts that the job has there.
-using HeldPrefixes = std::array<std::optional<std::string>, part_prefix_count>;
-
 bool has_prefix(const PartcodeTable& table, std::string_view prefix)
 {
     for (int row = 0; row < part_prefix_count; ++row)
@@ -28,10 +25,8 @@ bool has_prefix(const PartcodeTable& table, std::string_view prefix)
 PartcodeTable keep_used_rows(const PinList& file, const PartcodeRows& rows)
 {
     PartcodeTable table;
-    for (const Symbol& symbol : file.symbols) {
-        if (symbol.reference.empty())
-            continue;
-        const std::string letters = fut_letters(symbol.reference);
+    for (const std::string& reference : file.references) {
+        const std::string letters = fut_letters(reference);
         if (letters.empty())
             break;
         for (int row = 0; row < part_prefix_count; ++row)
@@ -49,33 +44,20 @@ PartcodeTable keep_used_rows(const PinList& file, const PartcodeRows& rows)
     return table;
 }
 
-/// Parts are known by their row, so one that holds other parts would hand their outlines and places to the
-/// newcomers. It is taken only when no other is left.
-std::optional<int> row_for(const std::string& prefix, const PartcodeTable& table, const HeldPrefixes& held)
-{
-    std::optional<int> free_row;
-    for (int row = 0; row < part_prefix_count; ++row) {
-        if (table.used[row])
-            continue;
-        if (held[row] == prefix)
-            return row;
-        if (!free_row || (held[*free_row] && !held[row]))
-            free_row = row;
-    }
-    return free_row;
-}
-
-bool add_partcode(PartcodeTable& table, const std::string& letters, const HeldPrefixes& held)
+/// The first row that the file doesn't use takes the letters, as they are written.
+bool add_partcode(PartcodeTable& table, const std::string& letters)
 {
     if (std::ranges::count(table.rows, letters, &Partcode::futurenet) > 0)
         return true;
-    const std::string prefix = vdu_upcase_trim(letters);
-    const auto row = row_for(prefix, table, held);
-    if (!row)
+    int row = 0;
+    while (row < part_prefix_count && table.used[row])
+        ++row;
+    if (row == part_prefix_count)
         return false;
-    const bool serves_as_prefix = std::ssize(letters) <= max_prefix_length && !has_prefix(table, prefix);
-    table.rows[*row] = {.futurenet = letters, .tessel = serves_as_prefix ? prefix : ""};
-    table.used.set(*row);
+    // Two rows with one prefix would make their parts one.
+    const bool serves_as_prefix = std::ssize(letters) <= max_prefix_length && !has_prefix(table, letters);
+    table.rows[row] = {.futurenet = letters, .tessel = serves_as_prefix ? letters : ""};
+    table.used.set(row);
     return true;
 }
 
@@ -127,19 +109,12 @@ bool PartcodeTable::enter(int row, PartcodeColumn column, const std::string& tex
     return true;
 }
 
-std::optional<PartcodeTable> fut_collect_partcodes(const PinList& file, const PartcodeRows& rows,
-                                                   const PartList& existing)
+std::optional<PartcodeTable> fut_collect_partcodes(const PinList& file, const PartcodeRows& rows)
 {
-    HeldPrefixes held;
-    for (const PartRecord& part : existing)
-        if (part.ref.prefix != 0)
-            held[part.ref.prefix - 1] = rows[part.ref.prefix - 1].tessel;
-
     PartcodeTable table = keep_used_rows(file, rows);
-    for (const Symbol& symbol : file.symbols) {
-        const std::string letters = fut_letters(symbol.reference);
-        if (!symbol.reference.empty() &&
-            !add_partcode(table, letters.empty() ? std::string{letterless_partcode} : letters, held))
+    for (const std::string& reference : file.references) {
+        const std::string letters = fut_letters(reference);
+        if (!add_partcode(table, letters.empty() ? std::string{letterless_partcode} : letters))
             return std::nullopt;
     }
     generate_missing_prefixes(table);

@@ -26,9 +26,7 @@ struct PartcodeTable {
 };
 
 /// The rows that the file uses, with one added for each partcode that they lack and all others emptied.
-/// No two have the same prefix. Nothing when the table is too small. `existing` are the parts that the import
-/// merges with.
-std::optional<PartcodeTable> fut_collect_partcodes(const PinList& file, const PartcodeRows& rows,
-                                                   const PartList& existing = {});
+/// No two have the same prefix. Nothing when the table is too small.
+std::optional<PartcodeTable> fut_collect_partcodes(const PinList& file, const PartcodeRows& rows);
 
 } // namespace tessel::futurenet

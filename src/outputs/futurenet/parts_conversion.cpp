@@ -19,8 +19,7 @@ void report_symbol(const Symbol& symbol, const std::string& reason, ProblemRepor
 {
     report.left_out += strprintf("SYM,%-5s %s\n", symbol.number.c_str(), reason.c_str());
     for (const PinRecord& pin : symbol.pins)
-        report.left_out +=
-            strprintf("          pin %-10.10s  %s\n", pin.number.c_str(), pin.signal.text().c_str());
+        report.left_out += strprintf("          pin %.10s\n", pin.number.c_str());
 }
 
 /// Empty when the reference can be used.
@@ -59,14 +58,12 @@ void apply_data(PartRecord& part, const DataRecord& data, const ConversionVariab
     }
 }
 
-/// A type from the file replaces the one that the part has from an earlier import.
+/// A type from the file replaces the one that the part has from an earlier import; a value or a text of the
+/// user's own is appended to it.
 void describe(PartRecord& part, const std::vector<DataRecord>& records, const ConversionVariables& variables)
 {
-    const std::string earlier_type = std::exchange(part.type, {});
     for (const DataRecord& data : records)
         apply_data(part, data, variables);
-    if (part.type.empty())
-        part.type = earlier_type;
 }
 
 /// What all the symbols of one part say about it.
@@ -128,6 +125,18 @@ std::vector<PartSymbol> fut_resolve_references(const PinList& file, const Partco
         else
             report_symbol(symbol, problem, report);
     }
+    return symbols;
+}
+
+std::vector<PartSymbol> fut_wired_symbols(const PinList& file, const std::vector<PartSymbol>& resolved)
+{
+    std::map<std::string, PartRef> parts;
+    for (const auto& [symbol, part] : resolved)
+        parts.try_emplace(symbol->reference, part);
+    std::vector<PartSymbol> symbols;
+    for (const Symbol& symbol : file.wired_symbols)
+        if (const auto part = parts.find(symbol.reference); part != parts.end())
+            symbols.push_back({&symbol, part->second});
     return symbols;
 }
 

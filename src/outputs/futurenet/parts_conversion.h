@@ -19,6 +19,9 @@ struct PartSymbol {
 std::vector<PartSymbol> fut_resolve_references(const PinList& file, const PartcodeTable& table,
                                                ProblemReport& report);
 
+/// The symbols of the pin pass with the parts that their references resolved to; the others are left out.
+std::vector<PartSymbol> fut_wired_symbols(const PinList& file, const std::vector<PartSymbol>& resolved);
+
 /// The highest pin number of each part at the last import. A part for which it changes gets its outline anew.
 using HighestPins = std::map<PartRef, int>;
 

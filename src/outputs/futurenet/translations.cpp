@@ -14,12 +14,11 @@ bool fits(const std::string& name, int max_length)
     return std::ssize(name) <= max_length;
 }
 
+/// A name that Futurenet made up is cut to fit only off a bus.
 bool needs_translation(const Signal& signal)
 {
-    if (fut_is_generated_name(signal.name))
-        return false;
     if (signal.bus.empty())
-        return !fits(signal.name, max_net_name_length);
+        return !fits(signal.name, max_net_name_length) && !fut_is_generated_name(signal.name);
     return !fits(signal.bus, max_bus_length) || !fits(signal.name, max_bus_signal_length);
 }
 
@@ -49,7 +48,7 @@ std::optional<int> Translations::first_incomplete() const
 
 std::string Translations::fut_translate(const Signal& signal) const
 {
-    if (fut_is_generated_name(signal.name))
+    if (signal.bus.empty() && fut_is_generated_name(signal.name))
         return signal.name.substr(1, max_net_name_length);
     if (!needs_translation(signal))
         return signal.text();
@@ -79,13 +78,22 @@ Result<> Translations::name_bus(int record, const std::string& name)
 Result<> Translations::name_signal(int record, const std::string& name)
 {
     Translation& own = records_[record];
+    if (!own.on_bus()) {
+        const auto has_the_name = [&](const Translation& other) {
+            return !other.on_bus() && other.tessel.name == name;
+        };
+        if (std::ranges::any_of(records_, has_the_name))
+            return Failure{"Signal name used already"};
+        own.tessel.name = name;
+        return {};
+    }
     // Until a bus has its name, only its own signals can clash.
     const auto has_the_name = [&](const Translation& other) {
         return same_net_name(other.tessel, {own.tessel.bus, name}) &&
                (!own.tessel.bus.empty() || other.futurenet.bus == own.futurenet.bus);
     };
     if (std::ranges::any_of(records_, has_the_name))
-        return Failure{own.on_bus() ? "Bus/Signal name used already" : "Signal name used already"};
+        return Failure{"Bus/Signal name used already"};
     own.tessel.name = name;
     return {};
 }

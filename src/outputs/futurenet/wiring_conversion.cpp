@@ -26,16 +26,16 @@ private:
 
 void NetBuilder::fut_add_pin(const PinRecord& record, const std::string& name, NetPin pin)
 {
-    // Two generated names may differ only beyond the length of a net's name, and are still two nets.
-    const std::string key = fut_is_generated_name(record.signal.name) ? record.signal.name : name;
+    // Two generated names may differ only beyond the length of a net's name, and are still two nets: cut
+    // to one name they would join two nets that the drawing keeps apart.
+    const bool is_generated = record.signal.bus.empty() && fut_is_generated_name(record.signal.name);
+    const std::string key = is_generated ? record.signal.name : name;
     const auto [entry, is_new] = nets_by_signal_.try_emplace(key, wiring_.nets.size());
     if (is_new)
         wiring_.nets.push_back({.name_index = new_name_index(name, record.kind)});
 
-    // Every gate of a part lists its power pins.
-    std::vector<NetPin>& pins = wiring_.nets[entry->second].pins;
-    if (pin.pin == 0 || std::ranges::count(pins, pin) == 0)
-        pins.push_back(pin);
+    // A pin that the file names again, as every gate of a part names its power pins, is listed again.
+    wiring_.nets[entry->second].pins.push_back(pin);
 }
 
 int NetBuilder::new_name_index(const std::string& name, int pin_kind)

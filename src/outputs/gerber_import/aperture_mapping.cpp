@@ -16,11 +16,12 @@ struct Rows {
     ItemKind kind;
 };
 
-Rows rows_for(GerberShape shape, Exposure exposure)
+/// Round and square apertures draw at a track width; the ended ones keep their finger sizes for draws too.
+Rows rows_for(const GerberAperture& aperture, Exposure exposure)
 {
-    if (exposure == Exposure::draw)
+    if (exposure == Exposure::draw && !aperture.is_finger())
         return {&Sizes::track, &Sizes::track, used_as_track, ItemKind::track};
-    switch (shape) {
+    switch (aperture.shape) {
     case GerberShape::round:
         return {&Sizes::round_pad, &Sizes::round_pad, used_as_round_pad, ItemKind::round_pad};
     case GerberShape::square:
@@ -57,7 +58,7 @@ Result<PadStyle> ApertureMapping::assign(int32_t dcode, Exposure exposure)
     if (width <= 0 || std::max(aperture.x_size, aperture.y_size) > max_stored_size)
         return Failure{strprintf("Aperture for D-Code %d not assigned correctly", dcode)};
 
-    const Rows rows = rows_for(aperture.shape, exposure);
+    const Rows rows = rows_for(aperture, exposure);
     const int32_t length = is_finger_pad(rows.kind) ? std::max(aperture.x_size, aperture.y_size) : width;
     const auto matches = [&](const Sizes& sizes) {
         return sizes.*rows.width == width && sizes.*rows.length == length;

@@ -159,7 +159,8 @@ void ItemPlotter::plot_text_item(const Item& text, ItemMode mode)
     if (mode != ItemMode::artwork)
         style.type = PenTrackType::no_width;
     for (FontStroke& stroke : font_text_strokes(text.text, text.position(), text.height, text.rotation)) {
-        if (!stroke.empty())
+        // A stroke is drawn as a track, and a track needs two points; a lone point is no dot here.
+        if (stroke.size() >= 2)
             plot_track_passes(plotter_, make_track(text.size_index, std::move(stroke)), style);
     }
 }

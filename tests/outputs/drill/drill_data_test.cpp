@@ -59,6 +59,13 @@ TEST(RoutData, TheCutRunsAnticlockwiseHoweverItWasDrawn)
     EXPECT_EQ(rout({cut({{0, 0}, {200, 0}, {0, 100}, {0, 0}})}, DrillFormat::sieb_meyer),
               with_crlf("%%\nX000000Y000000T1T0\nX002000Y000000T1G1G42F10\n"
                         "X000000Y001000G1\nX000000Y000000G1\nX000000Y000000T0\n"));
+    // Back at its start the path is closed, but the rest of that item is still cut; reversed, it
+    // starts where the run-on ends.
+    EXPECT_EQ(rout({cut({{0, 0}, {0, 100}, {200, 0}, {0, 0}, {50, 50}}), cut({{50, 50}, {90, 90}})}),
+              "More than one router polygon found.");
+    EXPECT_EQ(rout({cut({{0, 0}, {0, 100}, {200, 0}, {0, 0}, {50, 50}})}),
+              with_crlf("%\nT01\nG00X000500Y000500\nF012\nG42\nM15\nG01X000000Y000000\n"
+                        "G01X002000Y000000\nG01X000000Y001000\nG01X000000Y000000\nM16\nM30\n"));
     EXPECT_THAT(rout({make_circle(profile_rout_index, {2000, 2000}, 1000)}),
                 HasSubstr("G00X010000Y020000\r\nF012\r\nG42\r\nM15\r\nG01X0100"));
 }
@@ -69,8 +76,6 @@ TEST(RoutData, AnythingButOneSimpleLoopIsRefused)
     const std::pair<ItemList, const char*> cases[] = {
         {{make_circle(0, {500, 500}, 100)}, "No router data defined in profile"},
         {{cut({{0, 0}, {200, 0}, {0, 100}, {0, 1}})}, "Router data does not form a closed polygon."},
-        {{cut({{0, 0}, {200, 0}, {0, 100}, {0, 0}, {50, 50}})},
-         "Router data does not form a closed polygon."},
         {{triangle, triangle}, "More than one router polygon found."},
         {{cut({{0, 0}, {100, 100}, {100, 0}, {0, 100}, {0, 0}})}, "Illegal router profile"},
     };

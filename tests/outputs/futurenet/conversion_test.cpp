@@ -31,7 +31,8 @@ struct Conversion {
 
     std::vector<std::string> nets()
     {
-        const Wiring wiring = fut_convert_wiring(symbols, translations, table.rows, {}, report);
+        const Wiring wiring =
+            fut_convert_wiring(fut_wired_symbols(file, symbols), translations, table.rows, {}, report);
         std::vector<std::string> texts;
         for (const NetRecord& net : wiring.nets) {
             texts.push_back(net_name_text(net.name_index, wiring.names, wiring.power_names) +
@@ -62,8 +63,8 @@ TEST(Futurenet, GatesBecomeOnePartAndSignalsNets)
         EXPECT_EQ(names.name_signal(1, "A0").reason(), "Bus/Signal name used already");
         EXPECT_EQ(names.first_incomplete(), 1);
         ASSERT_TRUE(names.name_signal(1, fut_next_name("A0")) && names.name_signal(2, "MCLK"));
-        EXPECT_THAT(conversion.nets(), ElementsAre("AD/A0 1.1", "AD/A1 1.2", "MCLK 1.3 5.1", "VCC! 1.8 5.2",
-                                                   "D/12 1.4", "**000012 1.6"));
+        EXPECT_THAT(conversion.nets(), ElementsAre("AD/A0 1.1", "AD/A1 1.2", "MCLK 1.3 5.1",
+                                                   "VCC! 1.8 5.2 1.8", "D/12 1.4", "**000012 1.6"));
         EXPECT_TRUE(conversion.report.empty());
     }
 }
@@ -107,23 +108,28 @@ TEST(Futurenet, TypesAndOutlinesFollowTheirRecords)
     }
 }
 
-TEST(Futurenet, AValueIsNotRepeatedByGatesOrByImportingAgain)
+TEST(Futurenet, AValueIsAppendedOnceForAllGatesOnEachImport)
 {
     const std::string gate = symbol("R1", "DATA,4,10K\nDATA,120,SIL4\nPIN,,A,,,1,4\n");
     Conversion conversion{drawing(gate + gate + symbol("R2")), {{{2, 1}, "22K"}, {{2, 2}, "typed"}}};
     HighestPins fewer_before{{{2, 1}, 2}};
     fut_convert_parts(conversion.parts, conversion.symbols, conversion.table.rows, {}, fewer_before);
     EXPECT_THAT(conversion.parts,
-                ElementsAre(PartRecord{{2, 1}, "10K", "SIL4"}, PartRecord{{2, 2}, "typed", "RESA8"}));
+                ElementsAre(PartRecord{{2, 1}, "22K,10K,10K", "SIL4"}, PartRecord{{2, 2}, "typed", "RESA8"}));
 }
 
-TEST(Futurenet, ANewPartcodeDoesNotInheritAnothersParts)
+TEST(Futurenet, ANewPartcodeTakesTheFirstFreeRowAsItIsWritten)
 {
     const PartcodeRows rows{{{"Q", "Q"}, {"", "K"}}};
     const PinList file = fut_read_pin_list(drawing(symbol("X1") + symbol("K1")), {});
-    const PartcodeTable table = fut_collect_partcodes(file, rows, {{{1, 1}}, {{2, 1}}}).value();
-    EXPECT_EQ(table.prefix_index("X1"), 3);
+    const PartcodeTable table = fut_collect_partcodes(file, rows).value();
+    EXPECT_EQ(table.prefix_index("X1"), 1);
     EXPECT_EQ(table.prefix_index("K1"), 2);
+
+    // The first pass takes u for the row of U, the second adds a row of its own.
+    const PartcodeRows both = Conversion{drawing(symbol("U1") + symbol("u1"))}.table.rows;
+    EXPECT_EQ(both[0], (Partcode{"U", "IC"}));
+    EXPECT_EQ(both[1], (Partcode{"u", "u"}));
 }
 
 TEST(Futurenet, WhatCannotBeConvertedIsReported)
@@ -139,7 +145,7 @@ TEST(Futurenet, WhatCannotBeConvertedIsReported)
     EXPECT_THAT(conversion.nets(), ElementsAre("A 1.0", "**000000 2.1", " 2.2"));
     for (const char* line :
          {"A               SYM,1     pin K           R1\n", "UNDECLARED has no translation",
-          "pin outside 1 to 255", "has no reference\n          pin 7           LOST", "R2048 has no number",
+          "pin outside 1 to 255", "has no reference\n          pin 7\n", "R2048 has no number",
           "R1A4 would be the same part as R1A3", "12 has no partcode", "Deleted part - R9\n"})
         EXPECT_THAT(conversion.report.text(), HasSubstr(line));
 }
@@ -151,13 +157,74 @@ TEST(Futurenet, TwoBusesCannotBeNamedIntoOne)
     EXPECT_EQ(names.name_bus(1, "B").reason(), "Bus name used already");
 }
 
+TEST(Futurenet, OnlyPlainSignalsClashWithPlainSignalsAndAreCutWhenMadeUp)
+{
+    Translations names{{{{"BUS", "0"}, {"", "CLOCK"}}, {{"", "LONG_NAME_1"}}, {{"", "LONG_NAME_2"}}}};
+    ASSERT_TRUE(names.name_signal(1, "CLOCK"));
+    EXPECT_EQ(names.name_signal(2, "CLOCK").reason(), "Signal name used already");
+    EXPECT_EQ(names.name_signal(1, "CLOCK").reason(), "Signal name used already");
+
+    const PinList file = fut_read_pin_list(
+        drawing(symbol("R1", "PIN,D,***000012,,,1,1\nPIN,,***000012,,,1,2\n") + "(BUS,D\nSIG,***000012\n)\n"),
+        {});
+    const Translations made_up = fut_build_translations(file);
+    ASSERT_EQ(made_up.records().size(), 1u);
+    EXPECT_EQ(made_up.records()[0].futurenet, (Signal{"D", "***000012"}));
+    EXPECT_EQ(made_up.fut_translate({"", "***000012"}), "**000012");
+    EXPECT_EQ(made_up.fut_translate({"D", "***000012"}), "");
+}
+
 TEST(Futurenet, AFileMayEndAnywhere)
 {
     const std::string whole = sample_pin_list;
     for (size_t length = 0; length < whole.size(); ++length)
         EXPECT_LE(Conversion{whole.substr(0, length)}.nets().size(), 3u);
-    EXPECT_TRUE(fut_read_pin_list(whole.substr(0, whole.find("U1") + 1), {}).cut_short);
+    EXPECT_GT(fut_read_pin_list(whole.substr(0, whole.find("U1") + 1), {}).fields_outside_range, 0);
     EXPECT_TRUE(fut_drawing_wanted("3-1", {}) && fut_drawing_wanted("2-5", {}));
+}
+
+TEST(Futurenet, TheScannerCountsTheBracketsThatItsSearchesPass)
+{
+    PinListScanner scanner{"(A,x(y)z\nB)\n(D\n(S\nX,SIG,\n)\nSIG,C\n)\nSIG,E\x1a)"};
+    EXPECT_TRUE(scanner.fut_find("(A") && scanner.depth == 1 && scanner.position == 1);
+    // A bracket inside a text counts, and its close ends the search as a block's would.
+    EXPECT_FALSE(scanner.fut_find("B"));
+    EXPECT_TRUE(scanner.depth == 1 && scanner.fut_field(0) == "z");
+    EXPECT_TRUE(scanner.fut_find("B") && !scanner.fut_find("(D") && scanner.depth == 0);
+    ASSERT_TRUE(scanner.fut_find("(D"));
+
+    // Inside the block, over the brackets of a block within it; the depth stays.
+    EXPECT_TRUE(scanner.fut_block_has("SIG,C") && scanner.depth == 1 && scanner.fut_field(1) == "C");
+    const size_t last = scanner.position;
+    EXPECT_TRUE(scanner.fut_next_line() && !scanner.fut_block_has("SIG,") && scanner.position == last + 6);
+    scanner.fut_skip_block();
+    EXPECT_TRUE(scanner.line_starts_with("SIG,E") && scanner.fut_field(0) == "SIG");
+    EXPECT_EQ(scanner.fields_outside_range, 0);
+    EXPECT_EQ(scanner.fut_field(1), "");
+    EXPECT_TRUE(!scanner.fut_next_line() && scanner.at_end() && scanner.fields_outside_range == 1);
+}
+
+TEST(Futurenet, FieldsRunOnIntoTheNextLine)
+{
+    PinListScanner lf{"A,B\nC,D\n"};
+    PinListScanner crlf{"A,B\r\nC,D"};
+    EXPECT_EQ(lf.fut_field(2), "C");
+    EXPECT_EQ(crlf.fut_field(2), "");
+    EXPECT_EQ(crlf.fut_field(3), "C");
+    EXPECT_TRUE(crlf.fut_next_line() && crlf.fut_field(1).empty() && crlf.fields_outside_range == 1);
+
+    // A reference whose field is missing takes the next line's first; "DATA" is found inside a name too.
+    const PinList file = fut_read_pin_list(
+        drawing("(SYM,1\nDATA,2\nPIN,,A,,,1,1\n)\n(SYM,2\nDATA,3,X\nPIN,,MYDATA,2,X5,,,1,2\n)\n"), {});
+    // The pin pass looks for "DATA,2," itself, which the first symbol lacks.
+    EXPECT_THAT(file.references, ElementsAre("PIN", "X5"));
+    ASSERT_EQ(file.wired_symbols.size(), 1u);
+    EXPECT_EQ(file.wired_symbols[0].reference, "X5");
+    EXPECT_TRUE(file.wired_symbols[0].pins.empty());
+    EXPECT_EQ(file.fields_outside_range, 0);
+
+    // Each field that the data ends before is one fault, in every pass that reads it.
+    EXPECT_EQ(fut_read_pin_list("PINLIST,2\n(DRAWING,A,1-1\n(SYM,1\nDATA,2,U1", {}).fields_outside_range, 3);
 }
 
 TEST(Futurenet, TheSettingsFileHasItsFixedLayout)

@@ -111,11 +111,14 @@ TEST_F(GerberImport, NewSizesGoIntoColumnsThatTheArtworkDoesNotUse)
 {
     job().layers[bottom_layer] = {make_pad(ItemKind::round_finger_vertical, 0, {})};
     job_parameters().size_usage = {};
-    import("D13*X1Y1D03*D14*X2D03*");
+    // A draw with an ended aperture takes the column of its finger sizes and leaves the track width.
+    import("D13*X1Y1D03*D14*X2D03*X5Y5D02*X9D01*");
     EXPECT_THAT(pads(), ElementsAre(pad(ItemKind::round_finger_horizontal, 1, {1, 1}),
                                     pad(ItemKind::round_finger_vertical, 1, {2, 1})));
+    EXPECT_THAT(tracks(), ElementsAre(track(1, {{5, 5}, {9, 5}})));
     EXPECT_EQ(job_parameters().sizes[1].round_finger_length, 90);
     EXPECT_EQ(job_parameters().sizes[1].round_finger_width, 30);
+    EXPECT_EQ(job_parameters().sizes[1].track, sample_parameters().sizes[1].track);
     EXPECT_EQ(job_parameters().sizes[0], sample_parameters().sizes[0]);
 }
 

@@ -1,5 +1,6 @@
 #include "outputs/penplot/pen_plots.h"
 
+#include "geometry/vector_font.h"
 #include "platform/text.h"
 #include "schematic/editor/symbols.h"
 #include "support/board_builder.h"
@@ -163,6 +164,16 @@ TEST_F(PenPlot, TracksStopShortOfTheHolesOfHollowPads)
               "21,0 D 800,0 800,200 986,14 U ");
     EXPECT_THAT(plotted(make_arc_track(1, {{0, 0}, {1000, 0}}, {500})),
                 testing::MatchesRegex("0,21 D CA50.,-?. -17. (99.|100.),2. U "));
+}
+
+TEST_F(PenPlot, TextStrokesOfOnePointDrawNothing)
+{
+    VectorFont font{.metrics = {.advance = 10, .height_unit = 10, .character_width = 8}};
+    font.glyphs['A' - VectorFont::first_code] = {{{4, 4}}, {{0, 0}, {0, 10}}};
+    font_set(font);
+    settings.track_type = PenTrackType::no_width;
+    EXPECT_EQ(strokes_of(make_text(1, {}, 100, 0, "AA")), "0,0 D 0,100 U 100,0 D 100,100 U ");
+    font_free();
 }
 
 TEST_F(PenPlot, IsPlacedScaledMirroredAndCorrectedWithoutOverflow)

@@ -36,7 +36,7 @@ bool complete_translations(Translations& translations)
 
 void Importer::fut_import_parts_and_wiring()
 {
-    if (!ask_yes_no("Overwrite Existing Parts List Y/N ") || !read_file_and_partcodes(table_.rows, {}))
+    if (!ask_yes_no("Overwrite Existing Parts List Y/N ") || !read_file_and_partcodes(table_.rows))
         return;
     PartList parts;
     highest_pins_.clear();
@@ -60,7 +60,7 @@ void Importer::fut_import_wiring()
     PartcodeRows rows = table_.rows;
     for (int row = 0; row < part_prefix_count; ++row)
         rows[row].tessel = old_prefixes[row].code;
-    if (!read_file_and_partcodes(rows, job().parts))
+    if (!read_file_and_partcodes(rows))
         return;
 
     PartList parts = job().parts;
@@ -70,18 +70,19 @@ void Importer::fut_import_wiring()
 }
 
 /// The partcodes become the job's prefixes.
-bool Importer::read_file_and_partcodes(const PartcodeRows& rows, const PartList& existing)
+bool Importer::read_file_and_partcodes(const PartcodeRows& rows)
 {
     symbols_.clear();
     report_ = {};
     file_ = fut_read_pin_list(file_text_, variables_);
     show_progress(parts_title, "Importing Partcode Table...");
-    if (file_.cut_short) {
-        show_notice("Field outside range");
+    // Each field that the data ends before is written at the text cursor, where the reading stands.
+    for (int field = 0; field < file_.fields_outside_range; ++field)
+        vdu_write_string("Field outside range");
+    if (file_.fields_outside_range > 0)
         vdu_delay(short_pause);
-    }
 
-    const auto collected = fut_collect_partcodes(file_, rows, existing);
+    const auto collected = fut_collect_partcodes(file_, rows);
     if (!collected) {
         show_notice("More than 32 partcodes in Futurenet file - Aborting Conversion");
         vdu_delay(long_pause);
@@ -108,7 +109,8 @@ Wiring Importer::convert_wiring()
     if (!complete_translations(translations))
         return {};
     show_progress(wiring_title, "Importing Wiring List...");
-    return fut_convert_wiring(symbols_, translations, table_.rows, variables_, report_);
+    return fut_convert_wiring(fut_wired_symbols(file_, symbols_), translations, table_.rows, variables_,
+                              report_);
 }
 
 void Importer::finish(const PartList& parts, Wiring wiring)

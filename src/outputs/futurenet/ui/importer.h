@@ -18,7 +18,7 @@ public:
     void fut_import_wiring();
 
 private:
-    bool read_file_and_partcodes(const PartcodeRows& rows, const PartList& existing);
+    bool read_file_and_partcodes(const PartcodeRows& rows);
     void convert_parts(PartList& parts);
     Wiring convert_wiring();
     void finish(const PartList& parts, Wiring wiring);

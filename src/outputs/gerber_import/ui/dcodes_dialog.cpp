@@ -69,11 +69,12 @@ private:
         last_field_ = shape_;
     }
 
-    /// True when the key has been dealt with.
+    /// True when the key has been dealt with. Spaces and tabs are swallowed, so a tab doesn't leave the
+    /// field.
     bool size_key(int key)
     {
         if (key != Qt::Key_Up && key != Qt::Key_Down)
-            return key == Qt::Key_Space;
+            return key == Qt::Key_Space || key == Qt::Key_Tab || key == Qt::Key_Backtab;
         const int last = static_cast<int>(apertures_.size()) - 1;
         fields().take_all();
         list_->select(std::clamp(shown_ + (key == Qt::Key_Up ? -1 : 1), 0, last));
