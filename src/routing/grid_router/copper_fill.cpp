@@ -32,23 +32,21 @@ public:
     std::optional<std::vector<FillLine>> lines_within(const ItemList& boundary, Progress& progress)
     {
         ar_grid_build_fill(boundary);
-        const Cell seed = frame_.cell_below(datum_.at);
-        // Flooding on from a cell that is too near to other copper or to the boundary would touch that
-        // copper, or leak to the boundary's far side.
-        if (!grid_.is_free(fill_side, seed))
+        const auto seed = seed_cell();
+        if (!seed)
             return std::nullopt;
         for (const Item* item : datum_lines_)
             painter_.draw(*item);
         progress.status("BUSY...");
-        fill_flood(seed);
+        fill_flood(*seed);
         progress.status("Fill complete");
 
-        const auto link = link_to_datum(seed);
+        const auto link = link_to_datum(*seed);
         if (!link)
             return std::nullopt;
         std::vector<FillLine> lines;
         for (int row = 0; row < frame_.rows; ++row)
-            add_runs(lines, {0, row}, {1, 0}, FillLink{seed, *link});
+            add_runs(lines, {0, row}, {1, 0}, FillLink{*seed, *link});
         for (int column = 0; column < frame_.columns; ++column)
             add_runs(lines, {column, 0}, {0, 1});
         return lines;
@@ -104,6 +102,20 @@ private:
     {
         painter_.draw(item);
         obstacles_.add(layer, item);
+    }
+
+    /// The flood starts at the datum's own cell, the lower left corner of its grid square. From there, when
+    /// it is too near to other copper, it would touch that copper or leak to its far side: then another
+    /// corner of the square that is free is taken.
+    std::optional<Cell> seed_cell() const
+    {
+        for (const Cell corner : {Cell{0, 0}, Cell{1, 0}, Cell{0, 1}, Cell{1, 1}}) {
+            const Cell cell = frame_.cell_below(datum_.at) + corner;
+            const Point offset = frame_.point_of(cell) - datum_.at;
+            if (offset.x < frame_.pitch && offset.y < frame_.pitch && grid_.is_free(fill_side, cell))
+                return cell;
+        }
+        return std::nullopt;
     }
 
     void fill_flood(Cell seed)

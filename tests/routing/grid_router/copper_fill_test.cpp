@@ -113,15 +113,6 @@ TEST_F(CopperFilling, TheLineToTheDatumIsLaidWhereTheRowScanComesToItsCell)
     EXPECT_GE(run.b.x, 1500);
 }
 
-TEST_F(CopperFilling, TheFloodStartsOnlyFromTheDatumsOwnCell)
-{
-    // Another net's track takes the column of x = 1500 and leaves the next, on the datum's far side, free.
-    top = {make_track(1, {{1480, 1300}, {1480, 1700}}, 2)};
-    EXPECT_FALSE(fill({1500, 1500}));
-    top = {make_track(1, {{1460, 1300}, {1460, 1700}}, 2)};
-    EXPECT_FALSE(near(*fill({1500, 1500}), top, settings.min_clearance));
-}
-
 TEST_F(CopperFilling, DoesNotLeakAcrossATrackThatPassesTheDatum)
 {
     design.layers[drilled_layer] = {make_via({1545, 1545}, 1)};
