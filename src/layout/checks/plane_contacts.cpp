@@ -27,13 +27,17 @@ bool has_plane_layer(const JobParameters& parameters)
 }
 
 /// By size index: how far an antipad may lie off a pad's centre and still clear its hole.
-std::array<int, size_index_count> plane_clearances(const JobParameters& parameters)
+std::array<int, size_index_count> plane_clearances(const PlaneSizes& plane_sizes, const SizesTable& sizes)
 {
-    const PlaneSizes plane_sizes = geo_plane_sizes(parameters.sizes, parameters.heat_reliefs);
     std::array<int, size_index_count> clearances{};
     for (int index = 0; index < size_index_count; ++index)
-        clearances[index] = (plane_sizes[index].antipad_diameter - parameters.sizes[index].drill) / 2;
+        clearances[index] = (plane_sizes[index].antipad_diameter - sizes[index].drill) / 2;
     return clearances;
+}
+
+std::array<int, size_index_count> plane_clearances(const JobParameters& parameters)
+{
+    return plane_clearances(geo_plane_sizes(parameters.sizes, parameters.heat_reliefs), parameters.sizes);
 }
 
 class Antipads {
@@ -72,7 +76,7 @@ std::string chk_plane_precheck(const ItemList& drilled_pads, const JobParameters
         return {};
     SizeUsage usage{};
     item_size_usage_layer(usage, drilled_layer, drilled_pads);
-    const auto clearances = plane_clearances(parameters);
+    const PlaneSizes plane_sizes = geo_plane_sizes(parameters.sizes, parameters.heat_reliefs);
 
     std::string errors;
     std::vector<int> unclear_drills;
@@ -82,7 +86,8 @@ std::string chk_plane_precheck(const ItemList& drilled_pads, const JobParameters
             continue;
         if (drill == 0)
             errors += strprintf("No drill diameter for size code %d\n", index);
-        else if (clearances[index] == 0 && std::ranges::count(unclear_drills, drill) == 0)
+        else if (plane_sizes[index].antipad_diameter == drill &&
+                 std::ranges::count(unclear_drills, drill) == 0)
             unclear_drills.push_back(drill);
     }
     for (const int drill : unclear_drills)

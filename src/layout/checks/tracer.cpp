@@ -11,30 +11,33 @@ namespace {
 /// Gaps this close to a flag are taken for the same fault.
 constexpr int same_gap_reach = 2;
 
-void chk_add_gap_flag(ErrorFlags& flags, Point at)
+/// True when a flag was added: none is where another flag of any kind stands already, or when there is no
+/// room.
+bool chk_add_gap_flag(ErrorFlags& flags, Point at)
 {
-    if (!chk_flagged_near(flags, at, same_gap_reach))
-        flags.push_back({at, ErrorFlagCode::gap});
+    if (chk_flags_full(flags) || chk_flagged_near(flags, at, same_gap_reach))
+        return false;
+    flags.push_back({at, ErrorFlagCode::gap});
+    return true;
 }
 
-/// Copper that is connected anyway may come as close as it likes. Returns the closing status.
+/// Copper that is connected anyway may come as close as it likes. Returns the closing status, which counts
+/// the flags that were added, so that it says what the board shows.
 std::string gapcheck(std::span<const ContactRecord> gaps, const CopperGroups& groups, ErrorFlags& flags,
                      CheckProgress& progress)
 {
     progress.status("Gapcheck");
-    // A gap counts even where another check's flag stands in for its own, or the board would pass as clean.
-    ErrorFlags faults;
+    int flagged = 0;
     int examined = 0;
     for (; examined < std::ssize(gaps) && !chk_flags_full(flags); ++examined) {
         progress.advance(examined, static_cast<int>(gaps.size()));
         const ContactRecord& gap = gaps[examined];
-        if (groups.connected(gap.a, gap.b) || chk_flagged_near(faults, gap.at, same_gap_reach))
+        if (groups.connected(gap.a, gap.b) || !chk_add_gap_flag(flags, gap.at))
             continue;
-        faults.push_back({gap.at, ErrorFlagCode::gap});
-        chk_add_gap_flag(flags, gap.at);
-        progress.status(strprintf("Gapcheck : %zu errors", faults.size()));
+        ++flagged;
+        progress.status(strprintf("Gapcheck : %d errors", flagged));
     }
-    std::string status = strprintf("%zu gap error%s flagged", faults.size(), faults.size() == 1 ? " " : "s ");
+    std::string status = strprintf("%d gap error%s flagged", flagged, flagged == 1 ? " " : "s ");
     if (examined < std::ssize(gaps))
         status += chk_flags_full_note;
     return status;

@@ -4,6 +4,7 @@
 #include "layout/power_order.h"
 
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <set>
 
@@ -35,11 +36,15 @@ public:
     /// False when the trace connects no two pads.
     bool leave_out_connections_of(const TraceData& trace)
     {
-        for (const TraceGroup& group : trace.groups)
-            if (const std::vector<TracePad> pads = group.pads(); pads.size() > 1)
-                for (const TracePad& pad : pads)
-                    group_of_pad_.emplace(pad, &group);
-        return !group_of_pad_.empty();
+        for (const TraceGroup& group : trace.groups) {
+            const std::vector<TracePad> pads = group.pads();
+            if (pads.size() < 2)
+                continue;
+            const std::set<TracePad>& kept = traced_groups_.emplace_back(pads.begin(), pads.end());
+            for (const TracePad& pad : pads)
+                first_group_of_pad_.emplace(pad, &kept);
+        }
+        return !traced_groups_.empty();
     }
 
     void dig_nets_of_chosen_type(Progress& progress)
@@ -78,12 +83,11 @@ private:
                            : geo_spanning_tree(points);
     }
 
+    /// Whether the first traced group that holds `a` holds `b` too.
     bool already_connected(const RouteEnd& a, const RouteEnd& b) const
     {
-        const auto group_a = group_of_pad_.find({a.position, a.layer});
-        const auto group_b = group_of_pad_.find({b.position, b.layer});
-        return group_a != group_of_pad_.end() && group_b != group_of_pad_.end() &&
-               group_a->second == group_b->second;
+        const auto group = first_group_of_pad_.find({a.position, a.layer});
+        return group != first_group_of_pad_.end() && group->second->contains({b.position, b.layer});
     }
 
     int track_layer(const RouteEntry& route) const
@@ -108,7 +112,9 @@ private:
     Design& design_;
     const JobParameters& parameters_;
     PinLocator locator_;
-    std::map<TracePad, const TraceGroup*> group_of_pad_;
+    /// The pads of each traced group that joins two or more.
+    std::deque<std::set<TracePad>> traced_groups_;
+    std::map<TracePad, const std::set<TracePad>*> first_group_of_pad_;
 };
 
 } // namespace

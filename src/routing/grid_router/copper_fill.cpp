@@ -29,7 +29,7 @@ public:
     }
 
     /// Nothing when the fill can't be joined to its datum.
-    std::optional<std::vector<FillLine>> lines_within(const ItemList& boundary)
+    std::optional<std::vector<FillLine>> lines_within(const ItemList& boundary, Progress& progress)
     {
         ar_grid_build_fill(boundary);
         const auto seed = seed_cell();
@@ -37,17 +37,18 @@ public:
             return std::nullopt;
         for (const Item* item : datum_lines_)
             painter_.draw(*item);
+        progress.status("BUSY...");
         fill_flood(*seed);
+        progress.status("Fill complete");
 
         const auto link = link_to_datum(*seed);
         if (!link)
             return std::nullopt;
         std::vector<FillLine> lines;
         for (int row = 0; row < frame_.rows; ++row)
-            add_runs(lines, {0, row}, {1, 0});
+            add_runs(lines, {0, row}, {1, 0}, FillLink{*seed, *link});
         for (int column = 0; column < frame_.columns; ++column)
             add_runs(lines, {column, 0}, {0, 1});
-        lines.push_back(*link);
         return lines;
     }
 
@@ -66,10 +67,11 @@ private:
             painter_.draw(item, boundary_cell);
     }
 
-    /// An earlier fill has no net code, so only the datum can say that the new one may join it.
+    /// An earlier fill has no net code, so only the datum can say that the new one may join it: the fill that
+    /// was clicked on.
     ItemRange datum_fill(const ItemList& layer) const
     {
-        const auto found = std::ranges::find(layer, datum_.item);
+        const auto found = std::ranges::find(layer, datum_.picked);
         if (found == layer.end() || !is_fill(found->kind) || found->not_routed)
             return {};
         return whole_fill(layer, static_cast<int>(found - layer.begin()));
@@ -102,8 +104,9 @@ private:
         obstacles_.add(layer, item);
     }
 
-    /// The flood starts at a corner of the datum's grid square. From one that is too near to other copper it
-    /// would touch that, or leak to its far side.
+    /// The flood starts at the datum's own cell, the lower left corner of its grid square. From there, when
+    /// it is too near to other copper, it would touch that copper or leak to its far side: then another
+    /// corner of the square that is free is taken.
     std::optional<Cell> seed_cell() const
     {
         for (const Cell corner : {Cell{0, 0}, Cell{1, 0}, Cell{0, 1}, Cell{1, 1}}) {
@@ -148,14 +151,29 @@ private:
         return std::nullopt;
     }
 
-    void add_runs(std::vector<FillLine>& lines, Cell first, Cell step) const
+    /// The line to the datum, laid where the scan of the rows comes to the datum's cell.
+    struct FillLink {
+        Cell at;
+        FillLine line;
+    };
+
+    /// A line for each run of two or more flooded cells.
+    void add_runs(std::vector<FillLine>& lines, Cell first, Cell step,
+                  const std::optional<FillLink>& link = {}) const
     {
+        std::optional<Cell> run;
         for (Cell cell = first; frame_.contains(cell); cell += step) {
-            const Cell from = cell;
-            while (is_flooded(from) && is_flooded(cell + step))
-                cell += step;
-            if (cell != from)
-                lines.push_back({frame_.point_of(from), frame_.point_of(cell)});
+            if (link && cell == link->at)
+                lines.push_back(link->line);
+            if (!is_flooded(cell))
+                continue;
+            if (!run)
+                run = cell;
+            if (!is_flooded(cell + step)) {
+                if (cell != *run)
+                    lines.push_back({frame_.point_of(*run), frame_.point_of(cell)});
+                run.reset();
+            }
         }
     }
 
@@ -188,7 +206,8 @@ ItemList fill_items(const std::vector<FillLine>& lines, int size_index)
 
 } // namespace
 
-Result<ItemList> fill_start(const Board& board, const ItemList& boundary, const FillDatum& datum)
+Result<ItemList> fill_start(const Board& board, const ItemList& boundary, const FillDatum& datum,
+                            Progress& progress)
 {
     const CopperFillSettings& settings = board.parameters.copper_fill;
     if (settings.resolution <= 0)
@@ -198,7 +217,7 @@ Result<ItemList> fill_start(const Board& board, const ItemList& boundary, const 
         return Failure{"Area too large - redefine area.   "};
     if (!frame->window.contains(datum.at))
         return Failure{"Datum point must be within defined area "};
-    const auto lines = CopperFill{board, *frame, datum}.lines_within(boundary);
+    const auto lines = CopperFill{board, *frame, datum}.lines_within(boundary, progress);
     if (!lines)
         return Failure{"Datum point is too close to the boundary or to other copper."};
     return fill_items(*lines, settings.track_size_index);

@@ -14,12 +14,13 @@ std::optional<FillDatum> fill_pick_datum(const Board& board, Point click)
     for (const int layer : layers) {
         if (const auto hit = pick_vertex(board.layers[layer], click, PickKinds::lines_and_pads, nearest)) {
             const Item& item = board.layers[layer][hit->item];
-            datum = {item.points[hit->point], item};
+            datum = {item.points[hit->point], item, item};
             nearest = hit->distance;
         }
     }
     if (datum) {
-        // Part pads have no net code, but a track that leaves one knows it.
+        // Part pads have no net code, but a track that leaves one knows it. A track that only passes near
+        // may be another net's: joining it would short the two.
         const ItemList& fill_layer = board.layers[layers.back()];
         const auto track = std::ranges::find_if(fill_layer, [&](const Item& item) {
             return is_track(item.kind) && item.net_code != 0 &&
@@ -31,7 +32,8 @@ std::optional<FillDatum> fill_pick_datum(const Board& board, Point click)
     }
     for (const int layer : layers) {
         if (const auto hit = pick_segment(board.layers[layer], click, nearest)) {
-            datum = {click, board.layers[layer][hit->item]};
+            const Item& item = board.layers[layer][hit->item];
+            datum = {click, item, item};
             nearest = hit->distance;
         }
     }

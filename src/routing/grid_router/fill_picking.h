@@ -6,13 +6,16 @@
 
 namespace tessel::grid_router {
 
-/// Where a fill starts, and the copper that it is to join.
+/// Where a fill starts, and the copper that it is to join. Both items are copies, since the layers may be
+/// edited before the fill is started.
 struct FillDatum {
     Point at{};
-    Item item{}; ///< A copy, since the layers may be edited before the fill is started.
+    Item picked{}; ///< What was clicked on: the one earlier fill that the new one may join.
+    Item item{};   ///< The copper whose net the fill belongs to: the picked item or a track that ends there.
 };
 
-/// The nearest vertex on the drilled layer or the fill layer, else the click itself if a line is near.
+/// The nearest vertex on the drilled layer or the fill layer, else the click itself if a line is near. A
+/// track on the fill layer that has a vertex exactly at a picked vertex gives the fill its net.
 std::optional<FillDatum> fill_pick_datum(const Board& board, Point click);
 
 /// The items from `first` up to, but not including, `end`.

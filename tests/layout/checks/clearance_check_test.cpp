@@ -81,14 +81,18 @@ TEST(ClearanceCheck, EveryStrokeOfACopperTextIsCopperOutToThePensEdge)
     }
 }
 
-TEST(ClearanceCheck, AGapCountsAlthoughTheFlagOfAnOldShortStandsThere)
+TEST(ClearanceCheck, TheCountIsOfTheGapFlagsAddedAndAGapBesideAnotherFlagAddsNone)
 {
-    two_routed_resistors().track(top_layer, {{1000, 1200}, {1387, 1200}}).open();
+    const BoardBuilder board = two_routed_resistors()
+                                   .track(top_layer, {{1000, 1200}, {1387, 1200}})
+                                   .track(top_layer, {{1000, 1300}, {1387, 1300}});
+    board.open();
     job().flags = {{{1394, 1200}, ErrorFlagCode::short_circuit}};
     RecordedProgress progress;
     ASSERT_TRUE(chk_clearance_check(4, {}, progress));
     EXPECT_EQ(progress.last_status, "1 gap error  flagged");
-    EXPECT_EQ(job().flags.size(), 1U);
+    EXPECT_THAT(flagged(ErrorFlagCode::gap), ElementsAre(Point{1393, 1300}));
+    EXPECT_EQ(job().flags.size(), 2U);
 }
 
 TEST(ClearanceCheck, ReplacesItsOwnFlagsAndSaysWhenThereIsNoMoreRoom)
@@ -100,7 +104,7 @@ TEST(ClearanceCheck, ReplacesItsOwnFlagsAndSaysWhenThereIsNoMoreRoom)
     job().flags = {{{50, 50}, ErrorFlagCode::gap}, {{1021, 1001}, ErrorFlagCode::angle}};
     RecordedProgress progress;
     ASSERT_TRUE(chk_clearance_check(10, {}, progress));
-    EXPECT_EQ(progress.last_status, "128 gap errors  flagged (FLAG BUFFER FULL)");
+    EXPECT_EQ(progress.last_status, "127 gap errors  flagged (FLAG BUFFER FULL)");
     EXPECT_EQ(job().flags[0].code, ErrorFlagCode::angle);
     EXPECT_EQ(job().flags[1].position, (Point{1067, 1000})) << "the first gap has a flag beside it already";
     EXPECT_TRUE(job_is_modified());

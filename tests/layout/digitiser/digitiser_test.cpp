@@ -130,6 +130,37 @@ TEST(Digitiser, RemainingNetsAddsOnlyWhatTheTraceFoundMissing)
     EXPECT_EQ(design.routes[0].net_code, 2);
 }
 
+TEST(Digitiser, RemainingNetsAsksOnlyTheFirstGroupThatHoldsAConnectionsFirstPin)
+{
+    // Net A runs from R1.1 at (1000, 1000) to R2.1 at (1000, 1500); net B is not traced at all.
+    const auto group = [](std::initializer_list<Point> pads) {
+        TraceGroup traced;
+        for (const Point at : pads)
+            traced.features.push_back({true, {at, drilled_layer}});
+        return traced;
+    };
+    const TraceGroup lone_pin = group({{1000, 1000}});
+    const TraceGroup second_pin_elsewhere = group({{1000, 1500}, {3000, 3000}});
+    const TraceGroup both_pins = group({{1000, 1000}, {1000, 1500}});
+    const TraceGroup first_pin_elsewhere = group({{1000, 1000}, {3000, 3000}});
+    const struct {
+        const char* what;
+        TraceData trace;
+        size_t routes;
+    } cases[] = {
+        {"joined", {{both_pins}}, 1},
+        {"the second pin's first group is another", {{second_pin_elsewhere, both_pins}}, 1},
+        {"a group of one pin is no group", {{lone_pin, both_pins}}, 1},
+        {"the first pin's first group is another", {{first_pin_elsewhere, both_pins}}, 2},
+    };
+    for (const auto& c : cases) {
+        Design design = set_up(two_resistors(), DigitiserRouting::automatic);
+        Progress progress;
+        ASSERT_TRUE(dig_remaining_tracks(design, c.trace, progress)) << c.what;
+        EXPECT_EQ(design.routes.size(), c.routes) << c.what;
+    }
+}
+
 TEST(Digitiser, APlaneRelievesItsOwnPinsAndViasAndClearsAllOthers)
 {
     BoardBuilder board;

@@ -19,7 +19,9 @@ class CopperFilling : public testing::Test {
 protected:
     Result<ItemList> fill(Point click, const ItemList& boundary = rectangle({1223, 1231}, {3777, 2781}))
     {
-        return fill_start(Board::of(design), boundary, fill_pick_datum(Board::of(design), click).value());
+        Progress progress;
+        return fill_start(Board::of(design), boundary, fill_pick_datum(Board::of(design), click).value(),
+                          progress);
     }
 
     bool near(const ItemList& these, const ItemList& those, int limit) const
@@ -79,6 +81,36 @@ TEST_F(CopperFilling, JoinsOnlyTheEarlierFillThatTheDatumIsOn)
     const ItemList laid = *fill({2000, 2000});
     EXPECT_TRUE(near(laid, {make_track(4, {{2250, 2000}, {2300, 2000}})}, 1));
     EXPECT_FALSE(near(laid, other, settings.min_clearance));
+}
+
+TEST_F(CopperFilling, JoinsTheEarlierFillClickedOnAndTheNetOfATrackThatEndsThere)
+{
+    const Item earlier = make_fill(4, {{{2000, 2000}, {2300, 2000}}})[0];
+    const Item track = make_track(1, {{2000, 2000}, {2000, 2600}}, 7);
+    top = {earlier, track, make_track(1, {{2600, 2100}, {3000, 2100}}, 7)};
+    const ItemList laid = *fill({2000, 2000});
+    EXPECT_TRUE(near(laid, {make_track(4, {{2250, 2000}, {2300, 2000}})}, 1));
+    EXPECT_TRUE(near(laid, {make_track(1, {{2600, 2100}, {3000, 2100}})}, 1)) << "the track's net";
+}
+
+TEST_F(CopperFilling, TheLineToTheDatumIsLaidWhereTheRowScanComesToItsCell)
+{
+    // The datum is the via at (1510, 1520), off the grid of 50; its cell is the point (1500, 1500).
+    std::vector<FillLine> lines;
+    for (const Item& item : *fill({1500, 1500})) {
+        for (int line = 0; line < item.line_count(); ++line)
+            lines.push_back(item.line(line));
+    }
+    const auto link = std::ranges::find(lines, Point{1510, 1520}, &FillLine::b);
+    ASSERT_NE(link, lines.end());
+    EXPECT_EQ(link->a, (Point{1510, 1450})) << "from the cell below, the first way that the flood tries";
+    ASSERT_NE(link, lines.begin());
+    EXPECT_EQ(std::prev(link)->a.y, 1450);
+    const FillLine run = *std::next(link);
+    EXPECT_EQ(run.a.y, 1500);
+    EXPECT_EQ(run.b.y, 1500);
+    EXPECT_LE(run.a.x, 1500);
+    EXPECT_GE(run.b.x, 1500);
 }
 
 TEST_F(CopperFilling, DoesNotLeakAcrossATrackThatPassesTheDatum)

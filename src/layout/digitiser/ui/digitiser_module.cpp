@@ -98,8 +98,12 @@ private:
         CListPickDialog list{.caption = "Select signal to digitise", .ok_text = "Digitise"};
         for (const int name_index : name_indexes)
             list.items.push_back(net_name_text(name_index, design_.names, design_.parameters.power_names));
-        if (const auto chosen = list.run())
-            dig_named_tracks(design_, name_indexes[*chosen]);
+        const auto chosen = list.run();
+        if (!chosen)
+            return;
+        begin_stage("Busy");
+        dig_named_tracks(design_, name_indexes[*chosen]);
+        begin_stage("Ready");
     }
 
     void create_planes()

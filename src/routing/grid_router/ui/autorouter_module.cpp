@@ -64,7 +64,7 @@ bool window_is_too_large()
 
 class Autorouter {
 public:
-    Autorouter()
+    Autorouter() : fill_(busy_)
     {
         hooks_.on(Command::route_setup, [] { ar_edit_setup(job_parameters().autorouter); });
         for (const Command setup : {Command::route_setup, Command::fill_setup})

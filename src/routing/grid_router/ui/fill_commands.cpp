@@ -89,6 +89,11 @@ void fill_delete(Point at)
     view_redraw();
 }
 
+class PromptProgress : public Progress {
+public:
+    void status(std::string_view text) override { ui_show_prompt(text); }
+};
+
 /// The prompt is shown once only, since each click answers in its place.
 std::function<Command()> answering_clicks(std::string_view prompt, const std::function<void(Point)>& on_click)
 {
@@ -100,7 +105,7 @@ std::function<Command()> answering_clicks(std::string_view prompt, const std::fu
 
 } // namespace
 
-FillCommands::FillCommands()
+FillCommands::FillCommands(bool& busy) : busy_(busy)
 {
     hooks_.on(Command::fill_setup, [this] { edit_setup(); });
     hooks_.check_when(Command::fill_datum, [this] { return datum_.has_value(); });
@@ -157,12 +162,13 @@ void FillCommands::choose_datum(Point at)
 
 void FillCommands::start_filling()
 {
+    const ScopedValue filling{busy_, true};
     if (items(boundary_block).empty() || !datum_) {
         complain(items(boundary_block).empty() ? "No fill boundary defined" : "Datum point not defined yet ");
         return;
     }
-    ui_show_prompt("BUSY...");
-    const auto fill = fill_start(checked_out_board(), items(boundary_block), *datum_);
+    PromptProgress progress;
+    const auto fill = fill_start(checked_out_board(), items(boundary_block), *datum_, progress);
     datum_.reset();
     if (!fill) {
         complain(fill.reason());
@@ -170,7 +176,6 @@ void FillCommands::start_filling()
     }
     for (const Item& item : *fill)
         view_add_item(layer_block(settings().layer), item);
-    ui_show_prompt("Fill complete");
 }
 
 } // namespace tessel::grid_router

@@ -8,7 +8,8 @@ namespace tessel::grid_router {
 
 class FillCommands {
 public:
-    FillCommands();
+    /// `busy` is set while a fill runs.
+    explicit FillCommands(bool& busy);
 
     /// The boundary and the datum last only as long as this does.
     Command fill_command_loop();
@@ -18,6 +19,7 @@ private:
     void choose_datum(Point at);
     void start_filling();
 
+    bool& busy_;
     bool running_ = false;
     std::optional<FillDatum> datum_;
     CommandHooks hooks_;
