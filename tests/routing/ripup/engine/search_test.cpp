@@ -12,6 +12,7 @@ namespace tessel::ripup {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 TEST(RipupOpenList, GivesTheCheapestFirstAndTheLatestAmongEquals)
 {
@@ -136,6 +137,52 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
         ASSERT_TRUE(found);
         EXPECT_THAT(std::vector(found->crossed.begin(), found->crossed.end()), ElementsAre(1, 0));
     }
+}
+
+TEST(RipupCrossing, AViaStandsOnlyWhereBothLayersPutItsCell)
+{
+    // From the bottom to the top along a grid line beside the gap between two top pads, with room for the
+    // change of layer only at x = 900. There the steering moves the line on the top layer, not on the bottom.
+    SrBoard board{{.count = 2}, {}};
+    const auto add_pin = [&](Point at, int layer, Box pad) {
+        const int pinstack = board.sr_new_pinstack();
+        board.sr_set_pinstack_shape(pinstack, layer, pad);
+        board.sr_add_partpin(pinstack, 1, at);
+        return board.partpins().size() - 1;
+    };
+    const std::array ends{static_cast<int>(add_pin({0, 50}, 1, Box{}.grown(10))),
+                          static_cast<int>(add_pin({2000, 50}, 0, Box{}.grown(10)))};
+    add_pin({1000, 100}, 0, {{-20, -40}, {20, 40}});
+    add_pin({1000, -100}, 0, {{-20, -40}, {20, 40}});
+    board.sr_add_net(1, ends);
+    board.sr_set_net_width(1, 10, NetKind::signal);
+    board.add_obstacle(
+        {{{0, 2000, {{-145, -3000}, {-145, 3000}}}, {1, 2000, {{1945, -3000}, {1945, 3000}}}}, {}});
+    board.map_obstacles();
+    board.mapper.mapper_set_clearance(10);
+
+    SrHost host;
+    PinRows rows;
+    CostRouter router{board, rows, host};
+    router.map().cr_alloc_map({50, {}}, {{-500, -1000}, {2500, 1000}}, 2);
+    rows.sr_pinrow_setup(board, router.map().grid(), {{-500, -1000}, {2500, 1000}}, {10, 10}, {0, 10});
+    ASSERT_EQ(rows.sr_pinrow_snap({900, 50}, 0).effect, SteeredPoint::Effect::moved);
+    router.cr_load_pass(
+        {.via_cost = 1, .max_route_cost = 1000, .pitch = 50, .major_overshoot = 300, .minor_overshoot = 300},
+        CostLimit::none);
+    const std::optional<SearchResult> found = router.cr_search({.pins = {0, 0, 1}, .estimate = true});
+
+    ASSERT_TRUE(found);
+    ASSERT_THAT(found->copper.vias, SizeIs(1));
+    const Point via = found->copper.vias[0].at;
+    EXPECT_EQ(via.x, 900);
+    for (const int layer : {0, 1})
+        EXPECT_TRUE(std::ranges::any_of(found->copper.tracks,
+                                        [&](const SrTrack& track) {
+                                            return track.layer == layer && (track.points.front() == via ||
+                                                                            track.points.back() == via);
+                                        }))
+            << layer << ": " << via.x << ' ' << via.y;
 }
 
 TEST(RipupCosts, ARouteIsChargedForViasTurnsWrongWaysDiagonalsNeckingAndDetours)
