@@ -1,6 +1,7 @@
 #include "routing/ripup/engine/store/profile.h"
 
 #include "geometry/arc.h"
+#include "geometry/vector.h"
 
 #include <cmath>
 #include <numbers>
@@ -55,16 +56,18 @@ std::vector<Point> sr_arc_chords(const SrProfileSegment& segment)
     // How far the centre lies from the chord's middle, in half chords, and on which side.
     const double offset = std::sqrt(std::abs(4 * signed_radius * signed_radius / chord_squared - 1));
     const double side = (signed_radius >= 0) != (std::abs(bulge) > chord / 2) ? offset : -offset;
-    const Point centre{static_cast<int32_t>(from.x + (dx + dy * side) / 2 + 0.5),
-                       static_cast<int32_t>(from.y + (dy - dx * side) / 2 + 0.5)};
-    const auto radius = static_cast<int32_t>(std::round(signed_radius));
+    // The centre of a nearly straight arc lies far off; its coordinates saturate rather than overflow.
+    const Point centre{truncate_to_thou(from.x + (dx + dy * side) / 2 + 0.5),
+                       truncate_to_thou(from.y + (dy - dx * side) / 2 + 0.5)};
+    const int32_t radius = truncate_to_thou(std::round(signed_radius));
 
     const double sweep = arc_sweep(segment, centre, radius, chord / 2);
-    const int chords = std::clamp(static_cast<int>(radius * sweep / arc_length_per_chord), 1, most_chords);
+    const int chords =
+        static_cast<int>(std::clamp(radius * sweep / arc_length_per_chord, 1.0, double{most_chords}));
     const double spoke = std::abs(radius);
     const auto at_angle = [&](double angle) {
-        return Point{static_cast<int32_t>(centre.x + spoke * std::cos(angle)),
-                     static_cast<int32_t>(centre.y + spoke * std::sin(angle))};
+        return Point{truncate_to_thou(centre.x + spoke * std::cos(angle)),
+                     truncate_to_thou(centre.y + spoke * std::sin(angle))};
     };
 
     double angle = geo_angle(static_cast<double>(from.x) - centre.x, static_cast<double>(from.y) - centre.y);
