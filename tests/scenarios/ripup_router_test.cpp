@@ -2,6 +2,7 @@
 #include "routing/ripup/router_fixture.h"
 #include "shell/command_routing.h"
 #include "shell/master_parameters.h"
+#include "shell/view.h"
 #include "support/ui/app_driver.h"
 
 namespace tessel::ripup {
@@ -42,6 +43,21 @@ TEST_F(RipupModule, ResultsReachTheJobOnlyWhenTheyAreSaved)
     EXPECT_TRUE(job_is_modified());
     app.close_window();
     EXPECT_EQ(app.module(), "util2");
+}
+
+TEST_F(RipupModule, TheClosingBoxLeavesTheMiddleOfTheBoardInView)
+{
+    open(two_pins({1000, 1000}, {2000, 1000}).pads().connections());
+    app.press("Start Routing");
+    ASSERT_EQ(app.dialog(), "Router Stopped");
+    const QWidget& view = ui_active_view();
+    const QRect board{view.mapToGlobal(QPoint{0, 0}), view.size()};
+    const QRect box = app.front_window().frameGeometry();
+    EXPECT_TRUE(board.contains(box)) << box.x() << ' ' << box.y();
+    EXPECT_FALSE(box.contains(board.center()));
+    EXPECT_LT(board.right() - box.right(), 20);
+    EXPECT_LT(box.top() - board.top(), 20);
+    app.press("Reject Routing Results");
 }
 
 TEST_F(RipupModule, ARunThatIsStoppedKeepsWhatIsMissingInTheRouteList)

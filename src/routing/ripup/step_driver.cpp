@@ -71,9 +71,9 @@ SrStatus run_steps(SrEngine& engine, const JobParameters& parameters,
     do {
         run(signal_rip_retry);
         // The interim optimise is there to make room for what is still missing.
-        if (engine.sr_unrouted())
+        if (engine.sr_unrouted() != 0)
             run(interim_optimise);
-    } while (status == SrStatus::ok && engine.sr_unrouted() && repeats_left-- > 0);
+    } while (status == SrStatus::ok && engine.sr_unrouted() != 0 && repeats_left-- > 0);
     run(final_optimise);
     return status;
 }

@@ -73,6 +73,23 @@ TEST(RipupPlanes, AnAreaViaWithANetCodeStaysAndStillJoinsItsTrackToThePlane)
     EXPECT_THAT(design.routes, IsEmpty());
 }
 
+TEST(RipupPlanes, OptimiseLeavesARouteAloneWhoseViaTakesItsPinsDownToThePlane)
+{
+    BoardBuilder board = empty_board().part("J1", "PIN", {1000, 1000}).part("C1", "SMD2", {1500, 1500});
+    board.power_net("GND", {"J1.1", "C1.1", "C1.2"}, 3);
+    const int width = board.parameters().power_size_index;
+    board.item(top_layer, make_track(width, {{1500, 1500}, {1500, 1300}, {1600, 1300}}, 1))
+        .item(drilled_layer, make_via({1600, 1300}, 1))
+        .item(top_layer, make_track(width, {{1600, 1300}, {1700, 1300}, {1700, 1500}}, 1));
+    enable_only(board.parameters().router, {RouterStep::final_optimise});
+
+    // A straight track between the two pads would be cheaper, and would leave both off the plane.
+    const Design design = routed(board.design());
+    EXPECT_EQ(via_count(design), 1);
+    EXPECT_THAT(tracks_of(design), SizeIs(2));
+    EXPECT_EQ(faults_of(design), "");
+}
+
 TEST(RipupPlanes, APinWithNoRoomForItsViaStaysInTheRouteList)
 {
     BoardBuilder board = empty_board().part("J1", "PIN", {1000, 1000}).part("C1", "SMD2", {1500, 1500});

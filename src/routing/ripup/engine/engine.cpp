@@ -169,15 +169,9 @@ SrStatus SrEngine::sr_optimise_step()
     return run_step([&](Workspace& work) { return step_optimise(work, passes_); });
 }
 
-bool SrEngine::sr_unrouted() const
+int SrEngine::sr_unrouted() const
 {
-    if (!work_)
-        return false;
-    // Counting would be misled by the loops that copper laid by hand can have.
-    for (int net = 0; net < std::ssize(work_->board.nets()); ++net)
-        if (!net_spanning_tree(work_->board, net).empty())
-            return true;
-    return false;
+    return work_ ? work_->progress.routed - work_->progress.total : 0;
 }
 
 SrStatus SrEngine::sr_checkpoint()

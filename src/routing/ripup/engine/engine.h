@@ -49,8 +49,9 @@ public:
     SrStatus sr_rip_step(NetKind nets);
     SrStatus sr_optimise_step();
 
-    /// Whether connections were missing when the last step ended.
-    bool sr_unrouted() const;
+    /// The routed count less the count of connections needed, as the counters stand: below 0 while
+    /// connections are missing, 0 when every connection counted when the last pass began is made.
+    int sr_unrouted() const;
     SrStatus sr_checkpoint();
     SrStatus sr_log_memory_usage();
 

@@ -106,7 +106,8 @@ private:
             data_.board.pins[found->second - 1].track_size_index =
                 net.is_power() ? parameters.power_size_index : parameters.signal_size_index;
         }
-        // A lone pin has nothing to be joined to, unless it has a plane.
+        // A lone pin has nothing to be joined to, unless it has a plane: then it is still one connection, a
+        // track and a via of its own down to the plane, and leaving the net out would leave the pin cut off.
         if (record.partpins.size() >= (has_power_plane(parameters.planes, net.name_index) ? 1 : 2))
             data_.board.nets.push_back(std::move(record));
     }

@@ -1,4 +1,5 @@
 // The rules that shape a path: ties, the grid, marks, smoothing and costs.
+#include "routing/ripup/engine/search/cost_router.h"
 #include "routing/ripup/engine/search/open_list.h"
 #include "routing/ripup/engine/search/path_emission.h"
 #include "routing/ripup/engine/search/window_marks.h"
@@ -11,6 +12,7 @@ namespace tessel::ripup {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 TEST(RipupOpenList, GivesTheCheapestFirstAndTheLatestAmongEquals)
 {
@@ -73,6 +75,114 @@ TEST(RipupSmoothing, MakesCornersSquareOrFortyFiveDegrees)
     };
     for (const auto& [corner, after, smoothed] : cases)
         EXPECT_EQ(smoothed_corner({0, 0}, corner, after), smoothed) << corner.x << ' ' << corner.y;
+}
+
+/// One routing layer, net 0 from (0, 0) to (1000, 0), and a route of a net of its own along each track.
+SrBoard board_crossed_by(std::initializer_list<std::vector<Point>> tracks)
+{
+    SrBoard board{{.count = 1}, {}};
+    std::vector<int> partpins;
+    for (const Point at : {Point{0, 0}, Point{1000, 0}}) {
+        partpins.push_back(board.sr_new_pinstack());
+        board.sr_set_pinstack_shape(partpins.back(), every_layer, Box{}.grown(20));
+        board.sr_add_partpin(partpins.back(), 1, at);
+    }
+    board.sr_add_net(1, partpins);
+    board.sr_set_net_width(1, 10, NetKind::signal);
+    for (int code = 2; const std::vector<Point>& points : tracks) {
+        board.sr_add_net(code, {});
+        board.sr_route_new(board.sr_net_index(code++), {}, {{{0, 10, points}}, {}});
+    }
+    return board;
+}
+
+TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
+{
+    const RouterPassSettings pass{
+        .max_violations = 3, .pitch = 50, .major_overshoot = 100, .minor_overshoot = 100};
+    const PassCosts costs{pass, CostLimit::none};
+    const SearchRequest request{.pins = {0, 0, 1}, .capacity = 2, .ripping_up = true};
+
+    // One move over two tracks: they are taken in the order in which the mapper comes upon them.
+    {
+        SrBoard board = board_crossed_by({{{20, -500}, {20, 500}}, {{30, -500}, {30, 500}}});
+        CellMap map;
+        map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+        PinRows rows;
+        PinMaps pin_maps;
+        const SearchFrame frame{map, rows, costs, board.net(0).pins[0], board.net(0).pins[1]};
+        const MoveChecker checker{board, pin_maps, map.grid(), frame, request, costs, 0};
+        std::vector<int> met;
+        board.mapper.find(
+            0, Shape::of_line({0, 0}, {50, 0}, 10), [](const MapperObject&) { return true; },
+            [&](const MapperObject& object) {
+                if (object.owner.kind == Owner::Kind::route &&
+                    std::ranges::find(met, object.owner.index) == met.end())
+                    met.push_back(object.owner.index);
+                return false;
+            });
+        ASSERT_THAT(met, ElementsAre(1, 0)); // else the board shows nothing
+        const Passage passage = checker.cr_check_move({frame.start().site.index, 0}, {0, 0}, east);
+        EXPECT_THAT(std::vector(passage.crossed.begin(), passage.crossed.end()), ElementsAre(1, 0));
+    }
+    // One track after the other: the one crossed last comes first.
+    {
+        SrBoard board = board_crossed_by({{{300, -500}, {300, 500}}, {{700, -500}, {700, 500}}});
+        SrHost host;
+        PinRows rows;
+        CostRouter router{board, rows, host};
+        router.map().cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+        router.cr_load_pass(pass, CostLimit::none);
+        const std::optional<SearchResult> found = router.cr_search(request);
+        ASSERT_TRUE(found);
+        EXPECT_THAT(std::vector(found->crossed.begin(), found->crossed.end()), ElementsAre(1, 0));
+    }
+}
+
+TEST(RipupCrossing, AViaStandsOnlyWhereBothLayersPutItsCell)
+{
+    // From the bottom to the top along a grid line beside the gap between two top pads, with room for the
+    // change of layer only at x = 900. There the steering moves the line on the top layer, not on the bottom.
+    SrBoard board{{.count = 2}, {}};
+    const auto add_pin = [&](Point at, int layer, Box pad) {
+        const int pinstack = board.sr_new_pinstack();
+        board.sr_set_pinstack_shape(pinstack, layer, pad);
+        board.sr_add_partpin(pinstack, 1, at);
+        return board.partpins().size() - 1;
+    };
+    const std::array ends{static_cast<int>(add_pin({0, 50}, 1, Box{}.grown(10))),
+                          static_cast<int>(add_pin({2000, 50}, 0, Box{}.grown(10)))};
+    add_pin({1000, 100}, 0, {{-20, -40}, {20, 40}});
+    add_pin({1000, -100}, 0, {{-20, -40}, {20, 40}});
+    board.sr_add_net(1, ends);
+    board.sr_set_net_width(1, 10, NetKind::signal);
+    board.add_obstacle(
+        {{{0, 2000, {{-145, -3000}, {-145, 3000}}}, {1, 2000, {{1945, -3000}, {1945, 3000}}}}, {}});
+    board.map_obstacles();
+    board.mapper.mapper_set_clearance(10);
+
+    SrHost host;
+    PinRows rows;
+    CostRouter router{board, rows, host};
+    router.map().cr_alloc_map({50, {}}, {{-500, -1000}, {2500, 1000}}, 2);
+    rows.sr_pinrow_setup(board, router.map().grid(), {{-500, -1000}, {2500, 1000}}, {10, 10}, {0, 10});
+    ASSERT_EQ(rows.sr_pinrow_snap({900, 50}, 0).effect, SteeredPoint::Effect::moved);
+    router.cr_load_pass(
+        {.via_cost = 1, .max_route_cost = 1000, .pitch = 50, .major_overshoot = 300, .minor_overshoot = 300},
+        CostLimit::none);
+    const std::optional<SearchResult> found = router.cr_search({.pins = {0, 0, 1}, .estimate = true});
+
+    ASSERT_TRUE(found);
+    ASSERT_THAT(found->copper.vias, SizeIs(1));
+    const Point via = found->copper.vias[0].at;
+    EXPECT_EQ(via.x, 900);
+    for (const int layer : {0, 1})
+        EXPECT_TRUE(std::ranges::any_of(found->copper.tracks,
+                                        [&](const SrTrack& track) {
+                                            return track.layer == layer && (track.points.front() == via ||
+                                                                            track.points.back() == via);
+                                        }))
+            << layer << ": " << via.x << ' ' << via.y;
 }
 
 TEST(RipupCosts, ARouteIsChargedForViasTurnsWrongWaysDiagonalsNeckingAndDetours)

@@ -2,6 +2,7 @@
 #include "geometry/clearance.h"
 #include "routing/ripup/engine/store/connections.h"
 #include "routing/ripup/engine/store/connectivity.h"
+#include "routing/ripup/engine/store/profile.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,34 @@ TEST(RipupMapper, NeverMissesWhatExactGeometryFindsWithOrWithoutItsCache)
         clear += !hit;
     }
     EXPECT_GT(clear, 1000);
+}
+
+TEST(RipupProfile, AnArcBecomesChordsOfAboutAHundredThouFromItsRoundedCentre)
+{
+    const struct {
+        SrProfileSegment segment;
+        std::vector<Point> points;
+    } cases[] = {
+        {{{0, 0}, {300, 40}, 0}, {{0, 0}, {300, 40}}},
+        {{{10, 10}, {10, 10}, 50}, {{10, 10}, {10, 10}}},
+        // A half circle, clockwise over the top; the cosines put the inner points a thou to the left.
+        {{{0, 0}, {200, 0}, 100}, {{0, 0}, {49, 86}, {149, 86}, {200, 0}}},
+        // Below the chord and anticlockwise; the end lies a thou short of the given one.
+        {{{0, 0}, {300, 0}, -50}, {{0, 0}, {96, -44}, {203, -44}, {299, 0}}},
+        {{{0, 0}, {100, 100}, 21}, {{0, 0}, {99, 101}}},
+        // Upwards on the right, and more than a half circle over the top.
+        {{{1000, 1000}, {1000, 1301}, -120},
+         {{999, 1000}, {1086, 1054}, {1119, 1150}, {1086, 1247}, {1000, 1301}}},
+        {{{0, 0}, {301, 0}, 200}, {{0, 0}, {10, 113}, {94, 189}, {207, 189}, {291, 112}, {301, 0}}},
+    };
+    for (const auto& [segment, points] : cases)
+        EXPECT_EQ(sr_arc_chords(segment), points) << segment.to.x << ' ' << segment.bulge;
+
+    SrBoard board{{.count = 2, .outer_enabled = {false, true}}, {}};
+    const Box extents = sr_profile_box(board, {{{1000, 1000}, {1000, 1301}, -120}}, 5);
+    EXPECT_EQ(extents, (Box{{999, 1000}, {1119, 1301}}));
+    EXPECT_TRUE(board.mapper.mapper_find_line(0, {1050, 1100}, {1060, 1100}, 1, {}));
+    EXPECT_FALSE(board.mapper.mapper_find_line(1, {1050, 1100}, {1060, 1100}, 1, {}));
 }
 
 TEST(RipupBoard, ARouteThatIsPutBackBlocksAgainUnderItsNewSlot)

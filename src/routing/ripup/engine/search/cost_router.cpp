@@ -136,7 +136,8 @@ private:
             next.cost.penalty += costs_.via;
             next.total =
                 next.cost.total() + estimate(site, step_cost_into(rival ? rival->idle : map_[site])).total();
-            // Steering may put the cell elsewhere on the other layer, and a via can't be in two places.
+            // Steering may put the cell elsewhere on the other layer. A via there would stand at one point
+            // while the tracks of the two layers end at two, and the route would come apart.
             if (!improves(next, true) || frame_.cr_cell_point(site).at != point)
                 continue;
             if (!via_fits)

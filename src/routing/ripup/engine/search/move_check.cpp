@@ -57,7 +57,7 @@ Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) co
             meets_own_route = true;
         else if (owner.kind == Owner::Kind::route && passage.crossed.size() < request_.capacity &&
                  may_cross(owner.index))
-            passage.crossed.insert_in_order(owner.index);
+            passage.crossed.append(owner.index);
         else
             passage.possible = false;
         return meets_pin || (!passage.possible && !could_neck);

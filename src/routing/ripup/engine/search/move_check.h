@@ -12,6 +12,7 @@ struct Passage {
     bool possible = false;
     bool necked = false;
     bool along_own_copper = false;
+    /// In the order in which the mapper came upon them.
     CrossedRoutes crossed;
 };
 

@@ -25,14 +25,6 @@ public:
 
     void append(int slot) { slots_[count_++] = slot; }
 
-    void insert_in_order(int slot)
-    {
-        int place = count_++;
-        for (; place > 0 && slots_[place - 1] > slot; --place)
-            slots_[place] = slots_[place - 1];
-        slots_[place] = slot;
-    }
-
 private:
     std::array<int, most_crossed_routes> slots_{};
     int count_ = 0;

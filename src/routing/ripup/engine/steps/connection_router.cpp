@@ -4,6 +4,7 @@ namespace tessel::ripup {
 namespace {
 
 constexpr size_t most_candidates = 5;
+constexpr size_t most_pairs_drawn = 4;
 
 /// The connection itself and the pairs of other pins that would make it, shortest first.
 std::vector<PinPair> candidate_pairs(const SrBoard& board, const PinPair& pins,
@@ -38,6 +39,14 @@ std::vector<PinPair> candidate_pairs(const SrBoard& board, const PinPair& pins,
     });
     pairs.resize(std::min(pairs.size(), most_candidates));
     return pairs;
+}
+
+/// The first pairs of an attempt, as lines. The rip-up searches draw none: they show every missing
+/// connection already.
+void highlight_pairs(Workspace& work, std::span<const PinPair> pairs, Ink ink)
+{
+    for (const PinPair& pair : pairs.first(std::min(pairs.size(), most_pairs_drawn)))
+        work.highlight(pair, ink);
 }
 
 Attempt try_straight(Workspace& work, std::span<const PinPair> pairs)
@@ -89,7 +98,7 @@ Attempt sr_try_connection(Workspace& work, const PinPair& pins, AttemptMode mode
     const bool ripping_up = mode == AttemptMode::rip_up || mode == AttemptMode::retry;
 
     if (!ripping_up)
-        work.highlight(pins, Ink::draw);
+        highlight_pairs(work, pairs, Ink::draw);
     Attempt attempt = try_straight(work, pairs);
     if (!attempt.found && attempt.interruption == Interruption::none)
         attempt = try_searching(work, pairs, capacities,
@@ -98,7 +107,7 @@ Attempt sr_try_connection(Workspace& work, const PinPair& pins, AttemptMode mode
                                  .estimate = mode == AttemptMode::cost,
                                  .own_segments = own});
     if (!ripping_up)
-        work.highlight(pins, Ink::erase);
+        highlight_pairs(work, pairs, Ink::erase);
     return attempt;
 }
 

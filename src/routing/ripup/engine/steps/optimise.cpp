@@ -107,7 +107,8 @@ private:
         });
     }
 
-    /// The vias of a net with a plane are what joins it to the plane, and a new path might have none.
+    /// The vias of a net with a plane are what joins its pins to the plane. A new path between the two pins
+    /// may need none, and the part of the net that only the old route's vias reached would come apart.
     bool is_replaceable(const SrRoute& route) const
     {
         return route.pins.size() == 2 && (!board_.net(route.net).has_plane || route.vias.empty());

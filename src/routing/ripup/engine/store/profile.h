@@ -14,6 +14,10 @@ struct SrProfileSegment {
 
 using SrProfile = std::vector<SrProfileSegment>;
 
+/// The points of the chords, about 100 thou of arc each, that stand for a segment: its two ends when it is
+/// straight. An arc's points are worked out from its centre, so its ends may lie a thou off the given ones.
+std::vector<Point> sr_arc_chords(const SrProfileSegment& segment);
+
 /// Enters a profile that is not empty into the mapper and returns its extents. `margin` is what the edge
 /// needs beyond the ordinary clearance. An outer layer that is switched off is covered whole.
 Box sr_profile_box(SrBoard& board, const SrProfile& profile, int32_t margin);
