@@ -258,7 +258,13 @@ TEST_F(ManualRouting, NeckAtTheLimits)
         ItemList expected;
     } cases[] = {
         {track({a, above_b}), {1500, 1500}, {track({a, above_b}, narrow)}},
-        {track({a, b}), {1000, 1000}, {track({{1010, 1000}, b}), track({a, {1010, 1000}}, narrow)}},
+        {track({a, b}),
+         {1000, 1000},
+         {track({a, a}), track({{1010, 1000}, b}), track({a, {1010, 1000}}, narrow)}},
+        {track({a, b, c}), {1000, 1000}, {track({{1010, 1000}, b, c}), track({a, {1010, 1000}}, narrow)}},
+        {track({a, b}),
+         {1500, 1000},
+         {track({a, {1490, 1000}}), track({{1510, 1000}, b}), track({{1490, 1000}, {1510, 1000}}, narrow)}},
         {track({a, b}), {980, 1000}, {track({a, b})}},
         {track({a, b}, narrow), {1500, 1000}, {track({a, {1490, 1000}, {1510, 1000}, b}, narrow)}},
         {arcs({a, b}, {0}), {1500, 1000}, {arcs({a, b}, {0})}},
