@@ -209,6 +209,18 @@ TEST_F(ArtworkEditor, AHighlightFollowsManualRoutingAndEndsWithClearAll)
     EXPECT_EQ(app.colour_at({2500, 1400}), layer_colour(bottom_layer));
 }
 
+TEST_F(ArtworkEditor, LayerSwapWithOneLayerForBothRoutingLayersTakesNoClicks)
+{
+    const ItemList top = layer(top_layer);
+    const ItemList bottom = layer(bottom_layer);
+    app.fill("Sec. Lyr", "1");
+    use("Mroute/Layer Swap", {{2500, 1800}});
+    EXPECT_EQ(app.prompt(), "Select track segment to be swapped");
+    EXPECT_EQ(layer(top_layer), top);
+    EXPECT_EQ(layer(bottom_layer), bottom);
+    EXPECT_THAT(layer(drilled_layer), IsEmpty());
+}
+
 TEST_F(ArtworkEditor, AConnectionBetweenTwoSidesAsksForItsViaUnlessItIsHidden)
 {
     constexpr Point on_connection{2250, 2650};

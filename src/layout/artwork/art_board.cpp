@@ -120,6 +120,22 @@ void ArtBoard::remove_route(int index)
     routes().erase(routes().begin() + index);
 }
 
+bool ArtBoard::try_edit(const std::function<bool()>& edit)
+{
+    std::vector<ItemList> layers;
+    for (int number = 0; number < layer_count; ++number)
+        layers.push_back(layer(number));
+    RouteList saved_routes = routes();
+    ArtChanges saved_changes = changes_;
+    if (edit())
+        return true;
+    for (int number = 0; number < layer_count; ++number)
+        layer(number) = std::move(layers[number]);
+    routes() = std::move(saved_routes);
+    changes_ = std::move(saved_changes);
+    return false;
+}
+
 ArtChanges ArtBoard::take_changes()
 {
     return std::exchange(changes_, {});

@@ -78,6 +78,10 @@ public:
     /// All that those five have done since the last call.
     ArtChanges take_changes();
 
+    /// Runs `edit`, which returns whether its result is to stay. If not, the layers and the route list are
+    /// put back as they were, and nothing that it did is recorded.
+    bool try_edit(const std::function<bool()>& edit);
+
 private:
     ArtChanges changes_;
 };

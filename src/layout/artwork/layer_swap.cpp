@@ -8,6 +8,7 @@
 #include "layout/artwork/track_edits.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tessel {
 namespace {
@@ -31,9 +32,14 @@ struct Junction {
     bool ends_the_track() const { return on_drilled_pad || needs_via || target_track_ends.empty(); }
 };
 
-bool is_conductor(const Item& item)
+bool is_track_or_pad(ItemKind kind)
 {
-    return is_track(item.kind) || is_fill(item.kind) || is_pad(item.kind);
+    return is_track(kind) || is_pad(kind);
+}
+
+bool is_heat_relief(ItemKind kind)
+{
+    return kind == ItemKind::heat_relief;
 }
 
 bool is_pad_other_than_via(const Item& item)
@@ -41,21 +47,16 @@ bool is_pad_other_than_via(const Item& item)
     return is_pad(item.kind) && item.pad_style() != PadStyle{ItemKind::round_pad, via_size_index};
 }
 
-/// Whether the segment's round end at `at` meets such an item of the layer. Autorouters often end a track
-/// inside a pad or on another track without sharing a point with it.
-bool end_touches(const Swap& swap, Point at, int layer, bool (*wanted)(const Item&))
+/// Whether `at` lies inside such a pad of the layer. Autorouters often end a track inside a pad without
+/// sharing its point, and that track belongs to the pad all the same.
+bool lies_on_surface_pad(int layer, Point at)
 {
     const SizesTable& sizes = job_parameters().sizes;
-    const CopperPrimitive end{.a = at, .b = at, .centre = at, .width = sizes[swap.header.size_index].track};
-    const auto touches = [&](const CopperPrimitive& copper) { return geo_copper_overlaps(end, copper); };
+    const CopperPrimitive spot{.a = at, .b = at, .centre = at, .width = 0};
+    const auto covers_spot = [&](const CopperPrimitive& copper) { return geo_copper_overlaps(spot, copper); };
     return std::ranges::any_of(items(art_layer_block(layer)), [&](const Item& item) {
-        return wanted(item) && std::ranges::any_of(item_copper(item, sizes), touches);
+        return is_pad_other_than_via(item) && std::ranges::any_of(item_copper(item, sizes), covers_spot);
     });
-}
-
-bool is_heat_relief(ItemKind kind)
-{
-    return kind == ItemKind::heat_relief;
 }
 
 PickHits track_ends_at(int layer, Point at)
@@ -65,16 +66,40 @@ PickHits track_ends_at(int layer, Point at)
     return ends;
 }
 
-/// A via that is there already may serve any copper on it. A new one is only for what the segment was joined
-/// to on its old layer, and for the ends of other tracks.
+/// Whether a track of the net has its centre line running exactly through `at`, as at a T-junction.
+bool track_runs_through(int layer, Point at, int net_code)
+{
+    const SizesTable& sizes = job_parameters().sizes;
+    const CopperPrimitive spot{.a = at, .b = at, .centre = at};
+    const auto meets_spot = [&](CopperPrimitive line) {
+        line.width = 0;
+        return geo_copper_overlaps(spot, line);
+    };
+    return std::ranges::any_of(items(art_layer_block(layer)), [&](const Item& item) {
+        return is_track(item.kind) && item.net_code == net_code &&
+               std::ranges::any_of(item_copper(item, sizes), meets_spot);
+    });
+}
+
+/// Only copper with a point exactly on the junction counts. Copper that merely comes near may belong to the
+/// same net or to another: a via kept for it would stay behind when the segment is swapped back, and could
+/// short two nets. A via that is there already may serve any such point. A new one is only for what the
+/// segment was joined to on its old layer, a track of its net that it met there at a T included, and for the
+/// ends of other tracks.
 bool layer_needs_via(const Swap& swap, const Junction& junction, int layer)
 {
-    if (junction.has_via && !art_collect_at_point(layer, junction.at, is_heat_relief).empty())
+    const auto has = [&](KindTest wanted) {
+        return !art_collect_at_point(layer, junction.at, wanted).empty();
+    };
+    if (junction.has_via && has(is_heat_relief))
         return true;
     if (layer == swap.target_layer)
         return false;
+    if (!junction.has_via && layer == swap.source_layer &&
+        track_runs_through(layer, junction.at, swap.header.net_code))
+        return true;
     if (junction.has_via || layer == swap.source_layer)
-        return end_touches(swap, junction.at, layer, is_conductor);
+        return has(is_track_or_pad);
     return !track_ends_at(layer, junction.at).empty();
 }
 
@@ -111,18 +136,45 @@ void remove_vias(ArtBoard& board, Point at)
     }
 }
 
-void settle_via(ArtBoard& board, const Junction& junction, const ItemHeader& like)
+/// True when it adds one.
+bool settle_via(ArtBoard& board, const Junction& junction, const ItemHeader& like)
 {
     if (!junction.needs_via)
         remove_vias(board, junction.at);
     else if (!junction.has_via)
         art_add_via(board, junction.at, like);
+    return junction.needs_via && !junction.has_via;
 }
 
-/// False when none of the tracks has room.
-bool extend_tracks(ArtBoard& board, const PickHits& ends, const TrackSection& onward)
+/// Whether a via there would meet copper of another net on a copper layer. Copper of no net may belong to
+/// any, and is left out.
+bool via_meets_other_net(Point at, int net_code)
 {
-    bool extended = false;
+    if (net_code == 0)
+        return false;
+    const SizesTable& sizes = job_parameters().sizes;
+    const std::vector<CopperPrimitive> via = item_copper(make_via(at, net_code), sizes);
+    const auto meets_via = [&](const CopperPrimitive& copper) {
+        return std::ranges::any_of(
+            via, [&](const CopperPrimitive& part) { return geo_copper_overlaps(part, copper); });
+    };
+    for (int layer = drilled_layer; layer < layer_count; ++layer) {
+        if (art_is_silk_layer(layer))
+            continue;
+        for (const Item& item : items(art_layer_block(layer))) {
+            const bool conductor = is_track(item.kind) || is_pad(item.kind) || is_fill(item.kind);
+            if (conductor && item.net_code != 0 && item.net_code != net_code &&
+                std::ranges::any_of(item_copper(item, sizes), meets_via))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// False when none of the tracks has room. Only one takes the segment: two would lay it twice over, and
+/// swapping it back would not give the one track that was there.
+bool extend_a_track(ArtBoard& board, const PickHits& ends, const TrackSection& onward)
+{
     for (const PickHit& end : ends) {
         if (picked_item(end).point_count() >= max_item_points)
             continue;
@@ -130,9 +182,9 @@ bool extend_tracks(ArtBoard& board, const PickHits& ends, const TrackSection& on
             art_extend_track_end(track, art_end_of(end), onward.to, onward.bulge);
             geo_arc_to_track(track);
         });
-        extended = true;
+        return true;
     }
-    return extended;
+    return false;
 }
 
 /// False when no two different tracks fit into one item.
@@ -155,27 +207,34 @@ bool merge_into_target_tracks(ArtBoard& board, const Swap& swap, const Junction&
     if (from.ends_the_track() && to.ends_the_track())
         return false;
     if (from.ends_the_track())
-        return extend_tracks(board, to.target_track_ends, swap.section.reversed());
+        return extend_a_track(board, to.target_track_ends, swap.section.reversed());
     if (to.ends_the_track())
-        return extend_tracks(board, from.target_track_ends, swap.section);
+        return extend_a_track(board, from.target_track_ends, swap.section);
     return join_one_pair(board, swap, from, to);
 }
 
-void art_lay_swapped_segment(ArtBoard& board, const Swap& swap)
+/// Returns where it added vias.
+std::vector<Point> art_lay_swapped_segment(ArtBoard& board, const Swap& swap)
 {
     const Junction from = survey_junction(swap, swap.section.from);
     const Junction to = survey_junction(swap, swap.section.to);
     if (!merge_into_target_tracks(board, swap, from, to))
         art_add_track(board, swap.target_layer, swap.section, swap.header);
-    settle_via(board, from, swap.header);
-    settle_via(board, to, swap.header);
+    std::vector<Point> new_vias;
+    for (const Junction* junction : {&from, &to}) {
+        if (settle_via(board, *junction, swap.header))
+            new_vias.push_back(junction->at);
+    }
+    return new_vias;
 }
 
 bool can_be_swapped(const Swap& swap)
 {
+    // On the new layer such a pad would take the segment, and the via beside it, into whatever net it has.
     const auto held_by_surface_pad = [&](Point end) {
-        return swap.source_layer != drilled_layer &&
-               end_touches(swap, end, swap.source_layer, is_pad_other_than_via);
+        return std::ranges::any_of(std::array{swap.source_layer, swap.target_layer}, [&](int layer) {
+            return layer != drilled_layer && lies_on_surface_pad(layer, end);
+        });
     };
     return is_track(swap.header.kind) && swap.source_layer != swap.target_layer &&
            swap.section.from != swap.section.to && !held_by_surface_pad(swap.section.from) &&
@@ -189,12 +248,18 @@ void art_swap_segment(ArtBoard& board, const PickHit& section, int target_layer)
     Swap swap{art_section_at(section), picked_item(section).header(), art_layer_of(section), target_layer};
     if (!can_be_swapped(swap))
         return;
-    // Tracks that run on top of each other look like one, so all of them go.
-    while (const auto copy = art_find_section(swap.source_layer, swap.section)) {
-        swap.header.size_index = picked_item(*copy).size_index;
-        art_cut_section(board, *copy);
-    }
-    art_lay_swapped_segment(board, swap);
+    // Whether the segment needs a via can only be seen once it is gone from its layer, and a via that would
+    // short two nets undoes the swap.
+    board.try_edit([&] {
+        // Tracks that run on top of each other look like one, so all of them go.
+        while (const auto copy = art_find_section(swap.source_layer, swap.section)) {
+            swap.header.size_index = picked_item(*copy).size_index;
+            art_cut_section(board, *copy);
+        }
+        return std::ranges::none_of(art_lay_swapped_segment(board, swap), [&](Point via) {
+            return via_meets_other_net(via, swap.header.net_code);
+        });
+    });
 }
 
 } // namespace tessel

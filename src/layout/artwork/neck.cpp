@@ -17,10 +17,13 @@ TrackSection clipped(const TrackSection& section, const Neck& neck)
     return {clip(section.from), clip(section.to)};
 }
 
-/// Gives the stretch its own two vertices in the track, and returns the index of the first.
+/// Gives the stretch its own two vertices in the track, and returns the index of the first. Where the window
+/// cuts a track of two points short, its first point is taken twice, so that a dot of the old width stays
+/// there.
 int insert_ends(Item& track, int point, const TrackSection& stretch)
 {
-    if (stretch.from != track.points[point])
+    const bool cut_short = stretch.from != track.points[point] || stretch.to != track.points[point + 1];
+    if (stretch.from != track.points[point] || (cut_short && track.point_count() == 2))
         track.insert_point(++point, stretch.from);
     if (stretch.to != track.points[point + 1])
         track.insert_point(point + 1, stretch.to);

@@ -28,6 +28,7 @@ constexpr Point d{4000, 1000};
 constexpr Point above_b{2000, 2000};
 constexpr Point below_b{2000, 500};
 constexpr Point just_off_b{2012, 995};
+constexpr Point beside_b{2034, 1000};
 
 Item track(std::vector<Point> points, int size_index = wide)
 {
@@ -125,10 +126,11 @@ TEST_F(ManualRouting, SwapKeepsAViaOnlyWhileOtherCopperNeedsIt)
     } cases[] = {
         {{inner_layer, make_pad(ItemKind::heat_relief, 0, b)}, true},
         {{inner_layer, make_pad(ItemKind::square_pad, 1, b)}, true},
-        {{inner_layer, make_pad(ItemKind::square_pad, 1, just_off_b)}, true},
         {{inner_layer, track({above_b, b, below_b})}, true},
-        {{top_layer, track({above_b, below_b})}, true},
         {{top_layer, track({above_b, b})}, true},
+        {{top_layer, track({above_b, below_b})}, false},
+        {{inner_layer, make_pad(ItemKind::square_pad, 1, just_off_b)}, false},
+        {{inner_layer, track({above_b, below_b})}, false},
         {{inner_layer, make_pad(ItemKind::antipad, 0, b)}, false},
         {{silk_layer, track({above_b, b})}, false},
         {{bottom_layer, track({above_b, b, below_b})}, false},
@@ -137,6 +139,43 @@ TEST_F(ManualRouting, SwapKeepsAViaOnlyWhileOtherCopperNeedsIt)
         lay({{top_layer, track({b, c})}, {bottom_layer, track({a, b})}, {drilled_layer, via(b)}, other});
         swap_down(0);
         EXPECT_EQ(layer(drilled_layer), kept ? ItemList{via(b)} : ItemList{}) << other.layer;
+    }
+}
+
+TEST_F(ManualRouting, SwappingBackLeavesNoViaForCopperThatOnlyPassesNear)
+{
+    const Item passing = track({{2010, 1500}, {2010, 500}});
+    lay({{top_layer, track({a, b, c})}, {bottom_layer, passing}});
+    swap_down(1);
+    EXPECT_THAT(layer(drilled_layer), ElementsAre(via(b)));
+
+    art_swap_segment(*board, {art_layer_block(bottom_layer), 1, 0}, top_layer);
+    EXPECT_THAT(layer(top_layer), ElementsAre(track({a, b, c})));
+    EXPECT_THAT(layer(bottom_layer), ElementsAre(passing));
+    EXPECT_THAT(layer(drilled_layer), IsEmpty());
+}
+
+TEST_F(ManualRouting, NoSwapPutsAViaOnCopperOfAnotherNet)
+{
+    const struct {
+        LayerItem near_b;
+        bool swapped;
+    } cases[] = {
+        {{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}, false},
+        {{inner_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}, false},
+        {{top_layer, make_pad(ItemKind::round_pad, 1, {2000, 1045}, net + 1)}, false},
+        {{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}})}, true},
+        {{bottom_layer, make_track(wide, {{2030, 1500}, {2030, 500}}, net + 1)}, true},
+        {{silk_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}, true},
+    };
+    for (const auto& [near_b, swapped] : cases) {
+        lay({{top_layer, track({a, b, c})}, near_b});
+        swap_down(1);
+        EXPECT_EQ(layer(drilled_layer), swapped ? ItemList{via(b)} : ItemList{}) << near_b.layer;
+        if (!swapped) {
+            EXPECT_EQ(layer(top_layer).front(), track({a, b, c}));
+            EXPECT_THAT(board->take_changes().items.come, IsEmpty());
+        }
     }
 }
 
@@ -155,10 +194,24 @@ TEST_F(ManualRouting, ASwappedBranchStaysConnectedAndADrilledPadNeedsNoVia)
 
 TEST_F(ManualRouting, SwapLeavesASegmentOnASurfacePadAndTheOtherHalfOfARing)
 {
-    for (const Point pad : {b, just_off_b}) {
-        lay({{top_layer, track({a, b})}, {top_layer, make_pad(ItemKind::square_pad, 1, pad)}});
+    const struct {
+        Item pad;
+        bool swapped;
+    } cases[] = {
+        {make_pad(ItemKind::square_pad, 1, b), false},
+        {make_pad(ItemKind::square_pad, 1, just_off_b), false},
+        {make_pad(ItemKind::square_pad, 1, beside_b), true},
+        {make_pad(ItemKind::round_pad, via_size_index, b), true},
+    };
+    for (const auto& [pad, swapped] : cases) {
+        lay({{top_layer, track({a, b})}, {top_layer, pad}});
         swap_down(0);
-        EXPECT_THAT(layer(bottom_layer), IsEmpty()) << pad.x;
+        EXPECT_EQ(layer(bottom_layer), swapped ? ItemList{track({a, b})} : ItemList{}) << pad.points[0].x;
+    }
+    for (const auto& [pad, swapped] : cases) {
+        lay({{top_layer, track({a, b})}, {bottom_layer, pad}});
+        swap_down(0);
+        EXPECT_EQ(layer(bottom_layer).size(), swapped ? 2 : 1) << pad.points[0].x;
     }
 
     lay({{top_layer, arcs({a, b, a}, {500, 500})}});
@@ -205,7 +258,13 @@ TEST_F(ManualRouting, NeckAtTheLimits)
         ItemList expected;
     } cases[] = {
         {track({a, above_b}), {1500, 1500}, {track({a, above_b}, narrow)}},
-        {track({a, b}), {1000, 1000}, {track({{1010, 1000}, b}), track({a, {1010, 1000}}, narrow)}},
+        {track({a, b}),
+         {1000, 1000},
+         {track({a, a}), track({{1010, 1000}, b}), track({a, {1010, 1000}}, narrow)}},
+        {track({a, b, c}), {1000, 1000}, {track({{1010, 1000}, b, c}), track({a, {1010, 1000}}, narrow)}},
+        {track({a, b}),
+         {1500, 1000},
+         {track({a, {1490, 1000}}), track({{1510, 1000}, b}), track({{1490, 1000}, {1510, 1000}}, narrow)}},
         {track({a, b}), {980, 1000}, {track({a, b})}},
         {track({a, b}, narrow), {1500, 1000}, {track({a, {1490, 1000}, {1510, 1000}, b}, narrow)}},
         {arcs({a, b}, {0}), {1500, 1000}, {arcs({a, b}, {0})}},

@@ -92,14 +92,20 @@ Command arc(ArtEditor& editor)
                           Snap::off);
 }
 
+/// With one layer for both, there is nothing to swap to, and clicks are not taken.
 Command layer_swap(ArtEditor& editor)
 {
+    constexpr std::string_view prompt = "Select track segment to be swapped";
+    if (const RoutingLayers layers = art_bar_routing_layers(); layers.primary == layers.secondary) {
+        ui_show_prompt(prompt);
+        return wait_for_command();
+    }
     const auto swap = [&](Point at) {
         if (const auto section = section_at(at))
             art_swap_segment(editor.board, *section,
                              art_bar_routing_layers().other_than(art_layer_of(*section)));
     };
-    return for_each_click("Select track segment to be swapped", editor.shown(swap), Snap::off);
+    return for_each_click(prompt, editor.shown(swap), Snap::off);
 }
 
 int32_t ask_neck_length()

@@ -61,8 +61,9 @@ Command move_text()
 
 Command place_label(const PartRecord& part)
 {
-    Item label = make_text(art_bar_line_size(), {}, art_bar_text_height(), art_bar_rotation(),
-                           job_part_ref_text(job_parameters().prefixes, part.ref));
+    const std::string reference = job_part_ref_text(job_parameters().prefixes, part.ref);
+    ui_show_prompt(reference);
+    Item label = make_text(art_bar_line_size(), {}, art_bar_text_height(), art_bar_rotation(), reference);
     const ViewInput input = wait_for_place(label, "Click at required text location");
     if (input.left())
         view_add_item(text_block(), label);

@@ -35,30 +35,35 @@ Command select_for_deletion()
     return view_region_wait(Command::window_delete);
 }
 
-/// The region follows its contents, so that they can be taken further at once.
-void move_or_rotate(ArtBoard& board, const ArtWindow& window, const RegionTarget& target)
+/// The region follows its contents, so that they can be taken further at once. False when fixed parts refuse
+/// the transform.
+bool move_or_rotate(ArtBoard& board, const ArtWindow& window, const RegionTarget& target)
 {
     if (art_window_transform(board, window, target)) {
         view_set_region(target.box);
-    } else {
-        ui_show_prompt("There are FIXED parts in the window. Nothing done");
-        graf_bell();
-        if (target.rotated)
-            view_set_region(target.box);
+        return true;
     }
+    ui_show_prompt("There are FIXED parts in the window. Nothing done");
+    graf_bell();
+    if (target.rotated)
+        view_set_region(target.box);
+    return false;
 }
 
 void art_window_go(ArtEditor& editor, Command operation)
 {
     const ArtWindow window{view_region(), editor.window_rules};
+    bool done = true;
     if (operation == Command::window_copy)
         art_window_copy(editor.board, window, view_target().corner() - window.region.low);
     else if (operation == Command::window_delete)
         art_window_delete(editor.board, window);
     else
-        move_or_rotate(editor.board, window, view_target());
+        done = move_or_rotate(editor.board, window, view_target());
     graf_bell();
-    view_redraw();
+    // A refused transform changed nothing that is drawn.
+    if (done)
+        view_redraw();
 }
 
 Command go(ArtEditor& editor)
