@@ -11,6 +11,9 @@
 #include "support/scratch_folder.h"
 #include "support/ui/app_driver.h"
 
+#include "platform/ui/qt_text.h"
+
+#include <QLineEdit>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -58,6 +61,13 @@ protected:
         job().devices[1].package_pins = 8;
         job().circuit = Circuit{.devices = {{"NAND"}}};
         app.menu("Libraries/Circuit Devices");
+    }
+
+    /// As a name field is given back after a refusal.
+    bool has_focus_with_all_selected(std::string_view label) const
+    {
+        const auto* edit = qobject_cast<const QLineEdit*>(app.front_window().focusWidget());
+        return edit && from_qt(edit->accessibleName()) == label && edit->selectedText() == edit->text();
     }
 
     void rename_outline(std::string_view name)
@@ -216,10 +226,13 @@ TEST_F(Libraries, DeviceNamesAndSizesAreChecked)
     app.double_click("NAND");
     app.menu("Edit/Units/Metric Units");
     app.menu("Edit/Properties");
+    app.fill("Device name", "res");
+    EXPECT_EQ(app.answer(), "Device 'RES' already exists");
+    EXPECT_TRUE(has_focus_with_all_selected("Device name"));
     app.fill("Device name", "NOR");
-    app.press("Ok");
     EXPECT_EQ(app.answer(), "Cannot rename 'NAND'\n\nThis device is used in the schematic");
     EXPECT_FALSE(app.is_enabled("Device name"));
+    EXPECT_EQ(app.value("Device name"), "NAND");
     app.press("Ok");
     app.menu("File/Close Device");
 
@@ -287,8 +300,13 @@ TEST_F(Libraries, OutlinesThatPartsUseAreKeptAndRenamedWithThem)
     open_job_outlines();
     app.menu("File/Open Outline");
     app.double_click("USED");
-    rename_outline("spare");
+    app.menu("Edit/Properties");
+    app.fill("Outline Name", "spare");
     EXPECT_EQ(app.answer(), "Cannot rename\n\nOutline 'SPARE' already exists");
+    EXPECT_TRUE(has_focus_with_all_selected("Outline Name"));
+    app.press("OK");
+    EXPECT_EQ(app.answer(), "Cannot rename\n\nOutline 'SPARE' already exists");
+    EXPECT_EQ(app.dialog(), "Outline Properties");
     app.press("Cancel");
     rename_outline("NEVER");
     app.answer("No");

@@ -3,6 +3,7 @@
 #include "support/board_builder.h"
 #include "support/ui/app_driver.h"
 
+#include <QApplication>
 #include <gmock/gmock.h>
 
 namespace tessel {
@@ -118,6 +119,9 @@ TEST_F(ListWindows, RenumberingIsAppliedOnlyByItsOkButton)
     app.type("2\n\n\n");
     EXPECT_THAT(app.lines(), ElementsAre(StartsWith("R1\tR2"), StartsWith("R2\tR1"), StartsWith("J1\tJ1")));
     EXPECT_TRUE(app.shows("Renumber J1 to J"));
+    app.key(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "New number");
     app.press("Cancel");
     EXPECT_FALSE(job_is_modified());
 

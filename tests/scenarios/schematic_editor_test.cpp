@@ -201,6 +201,20 @@ TEST_F(SchematicEditor, PagesStayInRangeAndTheNextVisitOpensWhereThisOneEnded)
     EXPECT_EQ(view_zoom(), 4);
 }
 
+TEST_F(SchematicEditor, F2StepsOutAndThenActsAsSpace)
+{
+    open_with_two_resistors();
+    const SavedView home = view_current();
+    app.move_to({6000, 4000});
+    view_set_current({home.origin + Point{2000, 1000}, home.zoom});
+    app.key(Qt::Key_F2);
+    EXPECT_EQ(view_current(), home);
+
+    view_set_current({home.origin, home.zoom + 2});
+    app.key(Qt::Key_F2);
+    EXPECT_EQ(view_zoom(), home.zoom + 1);
+}
+
 TEST_F(SchematicEditor, ARegionIsTurnedAndItsMacroPastesIntoANewJob)
 {
     open_with_two_resistors();

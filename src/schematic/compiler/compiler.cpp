@@ -86,7 +86,7 @@ void check_in(Compilation& compilation)
 
 } // namespace
 
-CompileOutcome circomp_compile(Progress& progress)
+CompileOutcome circomp_compile(Progress& progress, const CompileWarning& warn)
 {
     Circuit circuit = job().circuit.value();
     cir_purge_devices(circuit);
@@ -101,6 +101,8 @@ CompileOutcome circomp_compile(Progress& progress)
     if (const auto distinct = check_sections_are_distinct(compilation); !distinct)
         return {CompileFault::bad_reference, distinct.reason()};
     const bool powered = circomp_make_power_nets(compilation);
+    if (!powered && warn)
+        warn(strprintf("More that %d power names used", power_net_count));
     circomp_merge_power_nets(compilation);
     check_in(compilation);
 

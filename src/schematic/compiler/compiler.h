@@ -3,7 +3,9 @@
 
 #include "platform/progress.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tessel {
 
@@ -16,7 +18,10 @@ struct CompileOutcome {
     bool too_many_power_names = false; // The power pins were then left out.
 };
 
+/// Tells the user of a mistake that the run goes on past, while its stage is still the one shown.
+using CompileWarning = std::function<void(std::string_view)>;
+
 /// The job must have a circuit. After a fault its lists are as they were.
-CompileOutcome circomp_compile(Progress& progress);
+CompileOutcome circomp_compile(Progress& progress, const CompileWarning& warn = {});
 
 } // namespace tessel

@@ -49,7 +49,7 @@ AllocationTable cir_alloc_rebuild(const Schematic& schematic, std::string_view p
     AllocationTable table;
     for (const CircuitSymbol& symbol : schematic.circuit.symbols) {
         const DeviceRecord& device = schematic.device_of(symbol);
-        if (symbol.part_number == 0 || !equal_ignoring_case(device.prefix, prefix))
+        if (symbol.part_number == 0 || device.prefix != prefix)
             continue;
         const auto entry =
             table.try_emplace(symbol.part_number, AllocationEntry{&device, symbol.value}).first;
@@ -186,7 +186,7 @@ Result<> cir_key_alloc(Schematic& schematic, CircuitSymbol& symbol, const std::s
 {
     const DeviceRecord& device = schematic.device_of(symbol);
     const auto [prefix, number, pin] = parse_reference(reference);
-    if (!equal_ignoring_case(prefix, device.prefix) || number == 0)
+    if (prefix != device.prefix || number == 0)
         return Failure{strprintf("Bad partcode (%s).", reference.c_str())};
     if (number > max_part_number)
         return Failure{strprintf("Bad partnumber %d (range is 1-%d).", number, max_part_number)};
@@ -228,8 +228,7 @@ const CircuitSymbol* find_symbol(const Schematic& schematic, std::string_view re
 {
     const auto [prefix, number, pin] = parse_reference(reference);
     for (const CircuitSymbol& symbol : schematic.circuit.symbols) {
-        if (number != 0 && symbol.part_number == number &&
-            equal_ignoring_case(schematic.device_of(symbol).prefix, prefix) &&
+        if (number != 0 && symbol.part_number == number && schematic.device_of(symbol).prefix == prefix &&
             (pin == 0 || std::ranges::count(symbol.pins, pin) != 0))
             return &symbol;
     }

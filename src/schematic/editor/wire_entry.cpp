@@ -1,6 +1,5 @@
 #include "schematic/editor/wire_entry.h"
 
-#include "geometry/distance.h"
 #include "schematic/editor/symbols.h"
 #include "schematic/editor/wires.h"
 
@@ -51,7 +50,8 @@ Point end_on_wire(Point previous, Point band, Point click)
     const Lean lean{previous, band};
     if (lean.is_vertical())
         return {click.x, band.y};
-    const bool runs_first = lean.is_diagonal() ? lean.is_shallow() : lean.has_run();
+    // Without a leg of its own, the band says nothing, and the end is put below or above the corner.
+    const bool runs_first = !lean.is_diagonal() || lean.is_shallow();
     return runs_first ? Point{band.x, click.y} : click;
 }
 
@@ -165,8 +165,8 @@ void WireEntry::add_locked(Point click, Point band_corner, bool finishing)
         wire_.append_point(click);
 }
 
-/// A click may fall a little beside the section that it picks. The end moves onto the section, and takes
-/// the next corner along so that the leg between them stays straight.
+/// A click may fall a little beside the section that it picks. The end moves across onto the section's line,
+/// and takes the next corner along so that the leg between them stays straight.
 void WireEntry::seat_end(const std::optional<Contact>& contact, int end, int neighbour)
 {
     if (!contact || contact->at_junction)
@@ -175,8 +175,9 @@ void WireEntry::seat_end(const std::optional<Contact>& contact, int end, int nei
     const Point loose = wire_.points[end];
     if (std::ranges::count(host, loose) != 0)
         return;
-    const Point seated =
-        geo_nearest_in_box(Box::spanning(host[contact->section], host[contact->section + 1]), loose);
+    const Point on_line = host[contact->section];
+    const bool horizontal = on_line.y == host[contact->section + 1].y;
+    const Point seated = horizontal ? Point{loose.x, on_line.y} : Point{on_line.x, loose.y};
     wire_.points[end] = seated;
     if (wire_.point_count() > 2) {
         Point& corner = wire_.points[neighbour];

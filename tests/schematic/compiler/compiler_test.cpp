@@ -217,8 +217,17 @@ TEST_F(Compiler, ANewPowerNameNeverTakesTheSlotOfAnother)
                                                       "E: IC1.8", "F: IC1.8", "G: IC1.8", "H: IC1.8"));
 
     gate_device().power_pins.push_back({"NINTH", 7});
-    EXPECT_TRUE(compile().too_many_power_names);
+    struct Stages : Progress {
+        void status(std::string_view text) override { seen.emplace_back(text); }
+        std::vector<std::string> seen;
+    } stages;
+    const auto warn = [&](std::string_view text) { stages.seen.push_back("! " + std::string(text)); };
+    EXPECT_TRUE(circomp_compile(stages, warn).too_many_power_names);
     EXPECT_THAT(job().nets, IsEmpty());
+    EXPECT_THAT(stages.seen, testing::IsSupersetOf({"Generating wiring power segment"}));
+    const auto warned = std::ranges::find(stages.seen, "! More that 8 power names used");
+    ASSERT_NE(warned, stages.seen.end());
+    EXPECT_EQ(warned[-1], "Generating wiring power segment");
 }
 
 TEST_F(Compiler, TwoDevicesShareAReferenceOnlyWithPinsOfTheirOwn)

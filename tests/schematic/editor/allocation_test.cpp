@@ -66,6 +66,21 @@ TEST_F(Allocation, ANumberIsFreeOnlyOnceItsLastSectionIs)
     EXPECT_THAT(references(), ElementsAre("IC3.1", "IC2.1", "IC1.1"));
 }
 
+TEST_F(Allocation, PrefixesThatDifferOnlyInCaseNumberApart)
+{
+    DeviceRecord lower = sample_resistor();
+    lower.name = "RESL";
+    lower.prefix = "r";
+    schematic.library.push_back(lower);
+    const int lower_index = static_cast<int>(schematic.library.size()) - 1;
+    ASSERT_TRUE(cir_auto_alloc_symbol(schematic, resistor()));
+    ASSERT_TRUE(cir_auto_alloc_symbol(schematic, place_symbol(schematic, lower_index, {})));
+    EXPECT_THAT(references(), ElementsAre("R1.1", "r1.1"));
+    EXPECT_EQ(find_symbol(schematic, "R1"), &symbols[0]);
+    EXPECT_EQ(cir_key_alloc(schematic, place_symbol(schematic, lower_index, {}), "R2").reason(),
+              "Bad partcode (R2).");
+}
+
 TEST_F(Allocation, NumbersRunOut)
 {
     for (int number = 1; number <= max_part_number; ++number)

@@ -149,6 +149,25 @@ TEST_F(Wires, TheLockBendsWhereTheBandDidAndReachesTerminalsOffTheGrid)
     }
 }
 
+TEST_F(Wires, AnEndOnAWireStaysInLineWithTheBandAndMovesOnlyAcrossOntoIt)
+{
+    terminal_at({3010, 3010});
+    draw({{{2000, 2000}, {4000, 2000}}});
+    WireEntry drop = WireEntry::begin(schematic, {3010, 3010}, zoom).value();
+    EXPECT_EQ(drop.add({{3000, 2000}, {3010, 3010}, zoom, true}), Step::finished);
+    drop.commit();
+    EXPECT_EQ(wires().back(), (Line{{3010, 2000}, {3010, 3010}}));
+
+    schematic.wires().clear();
+    junctions.clear();
+    draw({{{0, 1000}, {2000, 1000}}});
+    terminal_at({2020, 2000});
+    enter({{2020, 1010}, {2020, 2000}});
+    EXPECT_EQ(wires(),
+              (Lines{{{0, 1000}, {2020, 1000}}, {{2020, 1000}, {2000, 1000}}, {{2020, 2000}, {2020, 1000}}}));
+    EXPECT_THAT(junctions, ElementsAre(CircuitJunction{{2020, 1000}, 1}));
+}
+
 TEST_F(Wires, JoiningKeepsOneNameWhereItsTextWas)
 {
     const auto joined = [&](Line earlier, Line later, std::string earlier_name, std::string later_name) {

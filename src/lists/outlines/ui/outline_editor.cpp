@@ -147,6 +147,7 @@ Command OutlineEditor::add_pins_mode()
 /// Only the last pad can go, since a pad's place in the list is its pin number.
 Command OutlineEditor::delete_pins_mode()
 {
+    ui_show_prompt("Click on pins to be deleted");
     while (ol_outline_has_pins()) {
         ui_show_prompt(strprintf("Click  in workarea to delete pin %d", outline_.pad_count()));
         if (const ViewInput input = view_wait_input(); !input.clicked())

@@ -45,14 +45,15 @@ public:
                           const std::function<bool(const std::string&)>& taken)
         : RecordDialog("Outline Properties")
     {
-        add_name("Outline Name", name,
-                 [taken, start = name](const std::string& typed) -> std::optional<NameRefusal> {
-                     if (typed == start || !taken(typed))
-                         return std::nullopt;
-                     return NameRefusal{
-                         strprintf("Cannot rename\n\nOutline '%s' already exists", typed.c_str()),
-                         "Rename Outline", MessageIcon::error};
-                 });
+        add_name(
+            "Outline Name", name,
+            [taken, start = name](const std::string& typed) -> std::optional<NameRefusal> {
+                if (typed == start || !taken(typed))
+                    return std::nullopt;
+                return NameRefusal{strprintf("Cannot rename\n\nOutline '%s' already exists", typed.c_str()),
+                                   "Rename Outline", MessageIcon::error};
+            },
+            NameCheck::on_leaving);
         form().readout("Number of Placed Pins", std::to_string(pad_count));
     }
 };

@@ -126,6 +126,12 @@ void CRenumberDlg::step(int lines)
 
 bool CRenumberDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    // Going down the list is the number edit's business, so Tab doesn't take the focus elsewhere.
+    if (watched == number_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return true;
+    }
     if (watched == number_ && event->type() == QEvent::FocusOut && isVisible() &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
         take_number();

@@ -1,6 +1,7 @@
 #include "lists/tables/ui/power_dialogs.h"
 
 #include "database/parameters.h"
+#include "database/text_helpers.h"
 #include "platform/text.h"
 #include "shell/forms/form_dialog.h"
 
@@ -29,7 +30,7 @@ public:
         for (std::string& name : parameters.power_names)
             form()
                 .text(std::to_string(++number), name, max_net_name_length, LetterCase::upper)
-                .adjust([](const std::string& typed) { return to_upper(trimmed(typed)); });
+                .adjust([](const std::string& typed) { return to_upper(txt_trim_right(typed)); });
     }
 };
 

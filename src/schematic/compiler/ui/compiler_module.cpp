@@ -32,8 +32,6 @@ void show_problems(const CompileOutcome& outcome)
     case CompileFault::none:
         break;
     }
-    if (outcome.too_many_power_names)
-        show_error(strprintf("More that %d power names used", power_net_count), caption);
     if (outcome.unassigned_symbols > 0)
         show_message(strprintf("%d unassigned part(s) found", outcome.unassigned_symbols), caption,
                      MessageIcon::warning);
@@ -53,7 +51,8 @@ public:
 private:
     void compile()
     {
-        const CompileOutcome outcome = circomp_compile(*this);
+        const CompileOutcome outcome =
+            circomp_compile(*this, [](std::string_view warning) { show_error(warning, caption); });
         set_status(outcome.fault == CompileFault::none ? "Compilation complete" : "Compile failed");
         retire(compile_button_);
         set_ok_text("Close");

@@ -70,8 +70,9 @@ public:
     CDevicePropertiesDlg(DeviceRecord& device, const DeviceLookups& lookups)
         : RecordDialog("Device Properties"), device_(device), edited_(device), lookups_(lookups)
     {
-        add_name(name_label, edited_.name,
-                 [this](const std::string& typed) { return refusal_to_rename(typed); });
+        add_name(
+            name_label, edited_.name, [this](const std::string& typed) { return refusal_to_rename(typed); },
+            NameCheck::on_leaving);
         Form rows = form();
         rows.readout(symbols_label, std::to_string(device.symbol_count));
         rows.readout(terminals_label, std::to_string(device.terminal_count()));

@@ -15,11 +15,27 @@
 
 namespace tessel::circuit_editor {
 
+namespace {
+
+/// F2 zooms out a level and then acts as space, so at the widest zoom it shows the whole sheet.
+bool cir_view_key(KeyCode key)
+{
+    if (key != key_f2)
+        return false;
+    if (view_zoom() > view_rules().lowest_zoom())
+        view_set_zoom(view_zoom() - 1);
+    view_pan_to_cursor();
+    return true;
+}
+
+} // namespace
+
 Editor::Editor(Schematic opened, std::string master_folder)
     : schematic(std::move(opened)), masters(std::move(master_folder)),
       tray(schematic.circuit.tray, [this] { cir_tray_changed(); }),
       scope_({.redraw = [this] { cir_view_redraw(); },
-              .view = sheet_view_rules([this] { return sheet_frame(); })})
+              .view = sheet_view_rules([this] { return sheet_frame(); }),
+              .on_key = cir_view_key})
 {
     view_set_sizes(sizes_);
     hooks_.check_when(Command::tray_on_off, [this] { return tray.cir_tray_is_shown(); });

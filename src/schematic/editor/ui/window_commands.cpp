@@ -47,7 +47,8 @@ void generate_macro(Editor& editor, const Box& region)
     }
 }
 
-void carry_out(Editor& editor, Command operation)
+/// Whether the page must be drawn afresh.
+bool carry_out(Editor& editor, Command operation)
 {
     const Box region = view_region();
     switch (operation) {
@@ -63,20 +64,23 @@ void carry_out(Editor& editor, Command operation)
         delete_region(editor.schematic, region);
         break;
     case Command::window_macro_generate:
+        // Only the frame's gap was drawn again before the name was asked; saving changes nothing on the page.
         generate_macro(editor, region);
-        return;
+        return false;
     default:
-        return;
+        return false;
     }
     graf_bell();
+    return true;
 }
 
 void go(Editor& editor)
 {
     view_region_hide_all();
-    carry_out(editor, view_region_command());
+    const bool changed = carry_out(editor, view_region_command());
     view_region_set_command(Command::none);
-    view_redraw();
+    if (changed)
+        view_redraw();
     view_region_show(mod_colours().green);
 }
 

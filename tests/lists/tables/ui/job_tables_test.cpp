@@ -86,8 +86,12 @@ TEST_F(JobTables, PlanesAreOfferedForNamedPowerNetsAndThoseInUse)
 {
     app.menu("Edit/Define Power Names");
     app.fill("2", " gnd ");
+    app.fill("3", "v cc  ");
     app.press("OK");
-    EXPECT_EQ(parameters.power_names[1], "GND");
+    EXPECT_EQ(parameters.power_names[1], " GND");
+    EXPECT_EQ(parameters.power_names[2], "V CC");
+    parameters.power_names[1] = "GND";
+    parameters.power_names[2] = "";
 
     parameters.planes[5] = parameters.planes[9] = 250;
     parameters.planes[6] = 77;
