@@ -6,7 +6,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -24,6 +24,13 @@ std::string problem_with_pitch(int pitch)
     if (pitch <= 0)
         return "Pitch value must be > 0";
     return pitch >= pitch_limit ? "Grid interval must be <32.000" : "";
+}
+
+/// Looking at another window in the middle of an entry doesn't end it.
+bool leaves(const QEvent& event)
+{
+    return event.type() == QEvent::FocusOut &&
+           static_cast<const QFocusEvent&>(event).reason() != Qt::ActiveWindowFocusReason;
 }
 
 bool is_cancel(QWidget* widget)
@@ -62,7 +69,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut && !returning_ && !is_cancel(QApplication::focusWidget())) {
+        if (leaves(*event) && !returning_ && !is_cancel(QApplication::focusWidget())) {
             for (Field<int>* pitch : pitches_) {
                 // Once the form has had its say about the field that was left.
                 if (pitch->widget() == watched)
