@@ -58,6 +58,8 @@ KeyCode character_code(const QKeyEvent& event)
     }
 }
 
+} // namespace
+
 KeyCode vdu_translate_key(const QKeyEvent& event)
 {
     if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier))
@@ -74,6 +76,8 @@ KeyCode vdu_translate_key(const QKeyEvent& event)
     }
     return character_code(event);
 }
+
+namespace {
 
 /// 0 for a button that the suite doesn't use.
 int button_code(const QMouseEvent& event)

@@ -2,11 +2,17 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "graphics/keys.h"
 
 #include <QPointF>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace tessel {
+
+/// The code that a key press delivers to the key ring; `key_none` for one that the suite doesn't use.
+KeyCode vdu_translate_key(const QKeyEvent& event);
 
 /// There is one picture, so there is one canvas at a time: the newest is the drawing window.
 class Canvas : public QWidget {

@@ -161,7 +161,7 @@ TEST_F(ProfileEditor, GridCommands)
     app.check("Inches");
     app.fill("X Pitch", "0");
     app.press("OK");
-    EXPECT_THAT(app.answer(), testing::HasSubstr("Pitch value must be > 0"));
+    EXPECT_TRUE(app.shows("Pitch value must be > 0"));
     app.fill("X Pitch", "0.4");
     app.press("OK");
     EXPECT_EQ(app.pane(Pane::grid_info), "Grid : 0.400 by 0.100 IN");

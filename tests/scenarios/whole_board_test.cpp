@@ -284,5 +284,26 @@ TEST_F(WholeBoard, TheShippedSampleIsThatBoardAndIsReadyForTheFactory)
     expect_gerbv_finds_the_board(write_factory_files());
 }
 
+TEST_F(WholeBoard, ALookRoundTheShippedSampleLeavesNothingToSave)
+{
+    open(join_path(install_folder(), "SampleDesigns/" + sample_board::file_name));
+    const std::pair<const char*, const char*> editors[] = {
+        {"Circuit/Edit", "Circuit"},
+        {"Artwork/Define Profile", "Profile"},
+        {"Artwork/Place Parts", "Layout"},
+        {"Artwork/Editor", "Artwork"},
+        {"Artwork/2 Layer AutoRouter", "Autorouter"},
+        {"Artwork/Rip/Retry Autorouter", "Autorouter"},
+    };
+    for (const auto& [entry, name] : editors) {
+        app.menu(entry);
+        app.menu(std::string("File/Close ") + name);
+        EXPECT_EQ(app.module(), "util2") << entry;
+    }
+    app.menu("File/Close Job");
+    EXPECT_EQ(app.message(), "");
+    EXPECT_EQ(app.module(), "tessel");
+}
+
 } // namespace
 } // namespace tessel

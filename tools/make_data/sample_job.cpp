@@ -6,8 +6,10 @@
 #include "database/job.h"
 #include "editing/viewport.h"
 #include "geometry/font_file.h"
+#include "graphics/colours.h"
 #include "layout/digitiser/part_pads.h"
 #include "layout/digitiser/tracks.h"
+#include "layout/placement/ui/colours.h"
 #include "layout/silk/silk_screen.h"
 #include "make_data/makers.h"
 #include "make_data/sample_board.h"
@@ -20,6 +22,7 @@
 #include "schematic/editor/symbols.h"
 #include "schematic/editor/tray.h"
 #include "schematic/editor/wire_entry.h"
+#include "shell/module_screen.h"
 
 #include <algorithm>
 
@@ -31,6 +34,10 @@ using namespace circuit_editor;
 constexpr int silk_layer = 3;
 constexpr int silk_size_index = 2;
 constexpr int label_height = 60;
+
+/// The view areas of the artwork editor and of placement in a window of the program's first size.
+constexpr Point artwork_view_area{800, 690};
+constexpr Point placement_view_area{1280, 690};
 
 Result<> start_job(const std::string& masters)
 {
@@ -158,6 +165,25 @@ void write_silk_screen()
     job_parameters().display.part_labels = false; // They would lie over those of the silk screen.
 }
 
+/// What the editors set on a first visit, so that a look at the sample changes nothing that Close Job would
+/// ask to save: the shipped colours of the layers and of placement, and a view of the board in each editor.
+Result<> set_display(const std::string& shipped_folder)
+{
+    // The reader would otherwise say what is wrong in a box, which needs a window.
+    const std::string colour_file = join_path(shipped_folder, "Data/coldefs.txt");
+    if (!file_exists(colour_file))
+        return Failure{"There is no " + colour_file};
+    if (!col_read_defs(colour_file))
+        return Failure{"The colours can't be read"};
+    JobParameters& parameters = job_parameters();
+    mod_default_layer_colours(parameters, false);
+    placement::lay_store_colours(placement::lay_load_colours(parameters), parameters);
+    parameters.artwork_view = view_home_extents(job().profile, artwork_view_area);
+    parameters.placement_view = view_home_extents(job().profile, placement_view_area);
+    parameters.artwork_view_saved = parameters.placement_view_saved = true;
+    return {};
+}
+
 } // namespace
 
 Result<> make_sample_job(const std::string& shipped_folder)
@@ -177,6 +203,8 @@ Result<> make_sample_job(const std::string& shipped_folder)
             return done;
     }
     write_silk_screen();
+    if (const auto shown = set_display(shipped_folder); !shown)
+        return shown;
     return job_save_design(join_path(samples, sample_board::file_name));
 }
 

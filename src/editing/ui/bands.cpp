@@ -4,6 +4,7 @@
 #include "geometry/arc.h"
 #include "geometry/distance.h"
 #include "shell/command_wait.h"
+#include "shell/module_screen.h"
 
 namespace tessel {
 namespace {
@@ -21,6 +22,19 @@ void draw_to_pointer(Point world, Point pixel, int bulge)
 void draw_from_pointer(Point pixel, Point world, int bulge)
 {
     view_draw_arc_segment(pixel, view_to_screen(world), view_len_to_screen(bulge));
+}
+
+/// A band may reach past the view area, but is drawn only inside it, never over a panel.
+BandCallback clipped_to_view(BandCallback band)
+{
+    if (!band)
+        return band;
+    return [band = std::move(band)](bool on, Point pixel) {
+        const Box clip = graf_inq_screen().clip;
+        mod_apply_clip(ClipTo::view_area);
+        band(on, pixel);
+        graf_set_clip(clip);
+    };
 }
 
 } // namespace
@@ -120,7 +134,7 @@ void Dogleg::follow(Point offset)
 
 void rb_set_shape(BandCallback band)
 {
-    mod_set_band_callback(std::move(band));
+    mod_set_band_callback(clipped_to_view(std::move(band)));
 }
 
 ScopedBand::ScopedBand(BandCallback band) : before_(mod_band_callback())
@@ -130,7 +144,8 @@ ScopedBand::ScopedBand(BandCallback band) : before_(mod_band_callback())
 
 ScopedBand::~ScopedBand()
 {
-    rb_set_shape(std::move(before_));
+    // Clipped already.
+    mod_set_band_callback(std::move(before_));
 }
 
 ViewInput rb_drag_rect(Point corner)

@@ -18,6 +18,31 @@ constexpr int max_height_length = 6;
 
 std::string last_text;
 
+int size_index_of(const EntryTarget& target)
+{
+    return target.size_index() & (size_index_count - 1);
+}
+
+/// Nothing for the block's own colour.
+std::optional<ColourIndex> colour_of(const EntryTarget& target)
+{
+    return target.colour ? std::optional(target.colour()) : std::nullopt;
+}
+
+void draw_new(int block, const Item& item, std::optional<ColourIndex> colour)
+{
+    if (!colour)
+        return view_draw_block_item(block, item);
+    graf_select_plane_colour(*colour);
+    view_draw_item(item);
+}
+
+void add_new(const EntryTarget& target, Item item)
+{
+    const int block = target.block();
+    draw_new(block, items(block).emplace_back(marked_new(std::move(item))), colour_of(target));
+}
+
 /// A line that is being entered. It goes into its block with its second point, so that a save in the
 /// meantime never finds an item of one.
 class GrowingLine {
@@ -47,7 +72,7 @@ public:
         if (kind_ == ItemKind::arc_track)
             line.set_bulge(line.point_count() - 1, bulge);
         line.append_point(end_ = to);
-        view_draw_block_item(block_, line);
+        draw_new(block_, line, colour_);
         return true;
     }
 
@@ -55,7 +80,8 @@ private:
     void begin_at(Point start)
     {
         block_ = target_.block();
-        size_index_ = target_.size_index();
+        size_index_ = size_index_of(target_);
+        colour_ = colour_of(target_);
         index_.reset();
         end_ = start;
     }
@@ -64,6 +90,7 @@ private:
     ItemKind kind_;
     int block_ = no_block;
     int size_index_ = 0;
+    std::optional<ColourIndex> colour_;
     std::optional<size_t> index_;
     Point end_;
 };
@@ -103,7 +130,7 @@ Command enter_circle(const EntryTarget& target, Point centre)
     ui_show_prompt("Click at required radius");
     const ViewInput rim = view_wait_input(rb_circle_about(centre));
     if (const int radius = geo_distance(centre, rim.at); rim.left() && radius > 0)
-        view_add_item(target.block(), make_circle(target.size_index(), centre, radius));
+        add_new(target, make_circle(size_index_of(target), centre, radius));
     return rim.command;
 }
 
@@ -150,7 +177,7 @@ Command rb_enter_text(const EntryTarget& target, int height, int orientation)
         const ViewInput input = view_wait_input();
         if (!input.left())
             return input.clicked() ? Command::none : input.command;
-        view_add_item(target.block(), make_text(target.size_index(), input.at, height, orientation, *text));
+        add_new(target, make_text(size_index_of(target), input.at, height, orientation, *text));
     }
 }
 

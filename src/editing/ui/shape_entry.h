@@ -2,6 +2,7 @@
 // block's colour, and returns the command that ended it.
 #pragma once
 
+#include "graphics/colours.h"
 #include "shell/commands.h"
 
 #include <functional>
@@ -9,12 +10,15 @@
 
 namespace tessel {
 
-/// Where new items go. Both are asked anew for each item, so they may read a control bar.
+/// Where new items go. Each is asked anew for each item, so they may read a control bar.
 struct EntryTarget {
     std::function<int()> block;
+    /// Only the low four bits count.
     std::function<int()> size_index = [] { return 0; };
     /// When the block changes in the middle of a line, the rest of the line goes into the new one.
     bool switches_mid_line = false;
+    /// The colour, also the write mask, that a new item is drawn in; when empty, its block's.
+    std::function<ColourIndex()> colour{};
 };
 
 /// A target that never changes.

@@ -161,10 +161,11 @@ bool view_is_command(Command command)
 Command view_run_command(Command command)
 {
     const ModePrompt panes{""};
-    const auto announce = [command](std::string_view word, std::string_view prompt) {
+    // Clearing the mode word took the menu's mark away; the command carries it while it runs.
+    mod_set_last_command(command);
+    const auto announce = [](std::string_view word, std::string_view prompt) {
         ui_show_mode_word(word);
         ui_show_prompt(prompt);
-        mod_set_last_command(command);
     };
     switch (command) {
     case Command::pan:

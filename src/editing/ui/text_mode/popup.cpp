@@ -127,6 +127,17 @@ void popup_clear_row(int row)
         clear_rows(row, 1);
 }
 
+void popup_clear()
+{
+    if (!popup)
+        return;
+    const Box& box = popup->box;
+    fill(box.low + Point{1, 1}, {box.width() - 1, popup->text_corner.y - box.low.y - 1},
+         graf_inq_screen().named.black);
+    graf_select_colour(graf_inq_screen().named.white);
+    popup_goto(0, 0);
+}
+
 void popup_add_item(int column, int row, int value, std::string_view text)
 {
     if (!popup)

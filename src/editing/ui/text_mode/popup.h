@@ -15,6 +15,8 @@ bool popup_close();
 /// Moves the current point to a text cell; row 0 lies under the title.
 void popup_goto(int column, int row);
 void popup_clear_row(int row);
+/// Blanks everything below the title, and goes to cell (0, 0) in White.
+void popup_clear();
 
 /// Writes the text in the current colour and lets it be picked. The box holds fifty items.
 void popup_add_item(int column, int row, int value, std::string_view text);

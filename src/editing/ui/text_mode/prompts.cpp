@@ -2,7 +2,11 @@
 
 #include "database/text_helpers.h"
 #include "database/units.h"
+#include "graphics/canvas.h"
 #include "shell/dialogs/pick_dialogs.h"
+#include "shell/forms/form_dialog.h"
+
+#include <QKeyEvent>
 
 namespace tessel {
 
@@ -17,6 +21,30 @@ std::optional<std::string> prompt_name(std::string_view prompt, int max_length)
     const std::string name = vdu_upcase_trim(vdu_prompt_text(prompt, {}, max_length).value_or(""));
     return name.empty() ? std::nullopt : std::optional(name);
 }
+
+/// Ends a question when a function key or Escape is pressed in its answer, and keeps that key.
+class EndingKey : public QObject {
+public:
+    explicit EndingKey(QDialog& dialog) : dialog_(dialog) {}
+
+    KeyCode key() const { return key_; }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const KeyCode key = vdu_translate_key(static_cast<const QKeyEvent&>(*event));
+        if (!key_is_function(key) && key != key_escape)
+            return false;
+        key_ = key;
+        dialog_.reject();
+        return true;
+    }
+
+private:
+    QDialog& dialog_;
+    KeyCode key_ = key_none;
+};
 
 } // namespace
 
@@ -38,10 +66,18 @@ std::optional<std::string> vdu_prompt_signal_name(std::string_view prompt)
     return prompt_name(prompt, signal_name_length);
 }
 
-std::optional<int32_t> vdu_prompt_length(std::string_view prompt, bool metric)
+std::optional<LengthAnswer> vdu_prompt_length(std::string_view prompt, bool metric)
 {
-    const auto text = prompt_name(prompt, length_text_length);
-    return text ? std::optional(units_parse(*text, metric)) : std::nullopt;
+    std::string answer;
+    FormDialog dialog{{}};
+    QWidget* const edit = dialog.form().text(prompt, answer, length_text_length).widget();
+    EndingKey ending{dialog};
+    edit->installEventFilter(&ending);
+    if (dialog.run())
+        return LengthAnswer{.length = units_parse(answer, metric), .typed = static_cast<int>(answer.size())};
+    if (ending.key() != key_none)
+        return LengthAnswer{.key = ending.key(), .typed = 1};
+    return std::nullopt;
 }
 
 } // namespace tessel

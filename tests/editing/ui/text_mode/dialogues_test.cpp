@@ -1,5 +1,6 @@
 #include "editing/ui/text_mode/line_input.h"
 #include "editing/ui/text_mode/pager.h"
+#include "editing/ui/text_mode/popup.h"
 #include "editing/ui/text_mode/popup_form.h"
 #include "editing/ui/text_mode/prompts.h"
 #include "editing/ui/text_mode/text_form.h"
@@ -132,6 +133,23 @@ TEST_F(TextDialogueTest, APopupFormTakesChoicesAndNumbersInRangeAndRestoresThePi
     EXPECT_EQ(graf_image(), before);
 }
 
+TEST_F(TextDialogueTest, APopupIsClearedBelowItsTitle)
+{
+    graf_select_colour(colours.red);
+    graf_fill_rect({0, 0}, 800, 600);
+    popup_open({{0, 0}, {799, 599}}, 20, 4, "Options");
+    const QImage opened = graf_image();
+    const Point first_cell = graf_inq_screen().current;
+    popup_add_item(1, 0, 1, "First");
+    popup_add_item(1, 3, 2, "Last");
+    graf_select_colour(colours.red);
+    popup_clear();
+    EXPECT_EQ(graf_image(), opened);
+    EXPECT_EQ(graf_inq_screen().state.colour, colours.white);
+    EXPECT_EQ(graf_inq_screen().current, first_cell);
+    popup_close();
+}
+
 TEST_F(TextDialogueTest, ThePagerKeepsWithinItsText)
 {
     const struct {
@@ -178,6 +196,46 @@ TEST(Prompts, APinCodeComesBackInCapitalsAndCancelGivesNothing)
 
     app.run(prompt);
     app.type("r1");
+    app.press("Cancel");
+    EXPECT_FALSE(answer);
+}
+
+TEST(Prompts, ALengthIsTypedInTheUnitsOrAFunctionKeyOrEscapeEndsTheQuestion)
+{
+    AppDriver app;
+    std::optional<LengthAnswer> answer;
+    const auto prompt = [&](bool metric) {
+        app.run([&answer, metric] { answer = vdu_prompt_length("Length", metric); });
+    };
+    prompt(false);
+    app.type("1.25\n");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(std::tuple(answer->key, answer->length, answer->typed), std::tuple(key_none, 1250, 4));
+
+    prompt(true);
+    app.type("2.54\n");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->length, 100);
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        KeyCode code;
+    } endings[] = {
+        {Qt::Key_F2, {}, key_f2},
+        {Qt::Key_F10, Qt::ShiftModifier, key_shift_f10},
+        {Qt::Key_Escape, {}, key_escape},
+    };
+    for (const auto& ending : endings) {
+        prompt(false);
+        app.type("3");
+        app.key(ending.key, ending.modifiers);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(std::tuple(answer->key, answer->length), std::tuple(ending.code, 0));
+        EXPECT_TRUE(app.dialog().empty());
+    }
+
+    prompt(false);
     app.press("Cancel");
     EXPECT_FALSE(answer);
 }
