@@ -127,6 +127,33 @@ TEST_F(SchematicEditor, ACircuitDrawnFromAVolumeIsSavedFromInsideTheEditor)
     EXPECT_EQ(circuit.signal_names[0].wire, 1);
 }
 
+TEST_F(SchematicEditor, PlacedAndMovedSymbolsLandOnHalfThePitchThatThePaneShows)
+{
+    open_with_two_resistors();
+    EXPECT_EQ(app.pane(Pane::grid_info), "Grid : 0.200 IN");
+    app.menu("Tray/Add from Job Library");
+    app.double_click("\tJob\tRES");
+    app.press("Add to Tray");
+    app.double_click("RES");
+    app.click({4630, 5338});
+
+    app.move_to({4500, 4000});
+    app.key(Qt::Key_F1);
+    EXPECT_EQ(app.pane(Pane::grid_info), "Grid : 0.100 IN");
+    app.click({4612, 6338});
+    app.menu("Symbol/Move");
+    app.click({6000, 4000});
+    app.click({6013, 4362});
+
+    const Circuit& circuit = close();
+    std::vector<Point> datums;
+    for (const CircuitSymbol& symbol : circuit.symbols)
+        datums.push_back(symbol.position);
+    EXPECT_THAT(datums,
+                ElementsAre(Point{3000, 4000}, Point{6000, 4350}, Point{4600, 5300}, Point{4600, 6350}));
+    EXPECT_EQ(points_of(circuit.page_wires(1)), (Lines{{{3200, 4000}, {5800, 4350}}}));
+}
+
 TEST_F(SchematicEditor, SymbolsAndCornersMoveWithTheirWiresAndBandsLeaveNoTrace)
 {
     open_with_two_resistors();
