@@ -54,8 +54,11 @@ void replace_job(Design design, JobKind kind, std::string path = {})
     current.trace_data.reset();
     current.kind = kind;
     current.path = std::move(path);
-    // No data set of the new job is older than another, whatever happened in the last one.
-    tracking.stamps.fill(tracking.generation);
+    // The old job's data sets are cleared, which stamps the ones whose clearing counts as a change; the
+    // others keep their stamps, and none of the stamps can be later than the lists of parts and nets.
+    for (const DataSet cleared :
+         {DataSet::artwork, DataSet::routes, DataSet::parts, DataSet::nets, DataSet::names, DataSet::profile})
+        tracking.stamp(cleared) = tracking.generation;
     count_as_saved();
     job_set_title();
 }

@@ -46,6 +46,7 @@ JobParameters par_builtin_defaults(JobParameters master)
     fresh.signal_size_index = new_signal_size_index;
     fresh.power_size_index = new_power_size_index;
     fresh.artwork_view_saved = fresh.placement_view_saved = false;
+    fresh.other_view_flags = 0;
     fresh.home_view = {.zoom = new_home_zoom};
     fresh.user_grid = {UserGrid::not_chosen, new_user_grid_pitch, new_user_grid_pitch};
     fresh.display = {.lines_at_width = true,

@@ -101,6 +101,7 @@ struct JobParameters {
 
     bool artwork_view_saved = false;
     bool placement_view_saved = false;
+    int other_view_flags = 0; ///< The bits of the stored word above those two, which go back as read.
     SavedView artwork_view{};
     SavedView placement_view{};
     SavedView home_view{};

@@ -78,6 +78,8 @@ struct RouterPassSettings {
     int gravity_strength = 0;
     bool rip_fixed_routes = false;
     int neck_and_bend = 0;
+    /// Words of the stored record that no step reads (5, 9, 18 and 19), kept as read.
+    std::array<int, 4> unused_words{};
 
     bool operator==(const RouterPassSettings&) const = default;
 };
@@ -87,6 +89,8 @@ struct PowerPatternSettings {
     int bus_to_pin_spacing = 75;
     int off_bus_capture = 200;
     bool fix_routes = true;
+    /// The rest of its row in the table of pass records, which the step doesn't read, kept as read.
+    std::array<int, 16> unused_words{};
 
     bool operator==(const PowerPatternSettings&) const = default;
 };
@@ -94,6 +98,8 @@ struct PowerPatternSettings {
 struct SignalMemorySettings {
     int pitch = 50;
     bool fix_routes = false;
+    /// The rest of its row, as for `PowerPatternSettings`.
+    std::array<int, 18> unused_words{};
 
     bool operator==(const SignalMemorySettings&) const = default;
 };
@@ -149,6 +155,14 @@ inline RouterParameters sr_default_parameters()
     return {};
 }
 
+/// Bytes kept beside a record only to be written back. They never make two records differ, since the
+/// fields say what the record means.
+struct KeptBytes {
+    std::string bytes;
+
+    bool operator==(const KeptBytes& /*other*/) const { return true; }
+};
+
 enum class CctLayerStrategy : uint8_t { disabled, horizontal, vertical, either };
 
 /// The interface to the external router. A fresh record is empty, and not `valid`.
@@ -172,6 +186,10 @@ struct CctSettings {
     bool dfm_option = false;
     std::string work_file_name;
     std::string manual_save_name;
+    /// The record as the job's file held it, or empty. The file keeps the record as it stands, so what the
+    /// fields above don't hold (a spare word, the bytes after a name, a switch stored as 2) goes back as
+    /// read.
+    KeptBytes stored;
 
     bool operator==(const CctSettings&) const = default;
 };

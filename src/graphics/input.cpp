@@ -33,6 +33,7 @@ public:
         return oldest;
     }
 
+    void clear() { entries_.clear(); }
     bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }
 
@@ -194,6 +195,12 @@ void vdu_button_up(Point at)
 void vdu_set_click_on_release(bool on)
 {
     click_on_release = on;
+}
+
+void vdu_flush_keys()
+{
+    input.keys.clear();
+    input.keys_reported = 0;
 }
 
 void vdu_reset_input()

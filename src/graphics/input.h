@@ -47,6 +47,9 @@ void vdu_queue_key(KeyCode key);
 void vdu_button_down(int button, Point at);
 void vdu_button_up(Point at);
 void vdu_set_click_on_release(bool on);
+/// Drops the keys that wait. A module starts, and a question is asked, with none, so that only a key typed
+/// after it was shown answers it.
+void vdu_flush_keys();
 /// Empties both rings.
 void vdu_reset_input();
 

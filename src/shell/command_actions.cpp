@@ -5,8 +5,10 @@
 #include "shell/tables/menu_table.h"
 #include "shell/tables/toolbar_table.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 
 #include <algorithm>
@@ -61,6 +63,11 @@ void ui_fill_menu_bar(QMenuBar& bar, MenuId menu)
         QMenu* popup = bar.addMenu(item.text);
         fill_popup(*popup, item.items);
         QObject::connect(popup, &QMenu::aboutToShow, [popup] { ui_refresh_actions(*popup); });
+        // The help line of the chosen item would otherwise stay in sight under the dialog that it opens.
+        QObject::connect(popup, &QMenu::aboutToHide, [&bar] {
+            QStatusTipEvent no_tip{QString{}};
+            QCoreApplication::sendEvent(&bar, &no_tip);
+        });
     }
 }
 

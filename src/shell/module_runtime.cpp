@@ -1,5 +1,6 @@
 #include "shell/module_runtime.h"
 
+#include "graphics/input.h"
 #include "graphics/screen.h"
 #include "platform/scope_exit.h"
 #include "platform/text.h"
@@ -43,6 +44,8 @@ void prepare_frame_for(std::string_view name)
         ui_set_toolbar(ToolbarId::job);
     ui_show_mode_word("");
     ui_show_prompt("");
+    // Keys typed in the last module were meant for it, and would answer the next one's first question.
+    vdu_flush_keys();
 }
 
 void enter(const Module& module, std::string_view argument)

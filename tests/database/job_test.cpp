@@ -51,6 +51,23 @@ TEST_F(Job, OnlyARealDifferenceIsStampedAtCheckIn)
     EXPECT_LT(job_parts_stamp(), job_generation());
 }
 
+TEST_F(Job, AnotherJobStampsOnlyWhatClearingTheLastOneStamps)
+{
+    job_next_generation();
+    job_circuit_clear();
+    job_next_generation();
+    job_discard();
+    EXPECT_EQ(job_stamp_of(DataSet::circuit), job_generation() - 1);
+    job_next_generation();
+    ASSERT_TRUE(job_save_design(path));
+    ASSERT_TRUE(job_load_design(path));
+    for (const DataSet cleared :
+         {DataSet::artwork, DataSet::routes, DataSet::parts, DataSet::nets, DataSet::names, DataSet::profile})
+        EXPECT_EQ(job_stamp_of(cleared), job_generation()) << static_cast<int>(cleared);
+    EXPECT_EQ(job_stamp_of(DataSet::circuit), job_generation() - 2);
+    EXPECT_GE(job_parts_stamp(), job_circuit_stamp());
+}
+
 TEST_F(Job, ViewsAreNoChangeButTablesAre)
 {
     job_parameters().artwork_view.zoom = 9;

@@ -46,6 +46,18 @@ TEST_F(InputTest, KeysAndWakingEndAPointerWaitWithTheMouseAtRest)
     EXPECT_EQ(vdu_read_pointer().buttons, 0);
 }
 
+TEST_F(InputTest, FlushedKeysNeitherEndAPointerWaitNorReachAKeyRead)
+{
+    type_ahead("nny");
+    EXPECT_EQ(vdu_read_pointer().buttons, 0);
+    vdu_flush_keys();
+    EXPECT_EQ(vdu_poll_key(), key_none);
+    vdu_queue_mouse(button_left, {7, 7});
+    EXPECT_EQ(vdu_read_pointer().buttons, button_left);
+    type_ahead("j");
+    EXPECT_EQ(vdu_read_key(), 'j');
+}
+
 TEST_F(InputTest, ClicksOnReleaseAddUpTheirButtons)
 {
     vdu_set_click_on_release(true);

@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 enum MenuRow { import_all = 8, import_wiring = 10, variables = 14, leave = 18 };
 
@@ -87,6 +88,19 @@ TEST_F(FuturenetImport, ImportingTheWiringAgainKeepsPlacementAndNetCodes)
     EXPECT_EQ(job().parts[0].position, routed.parts[0].position);
     EXPECT_EQ(job().nets, routed.nets);
     EXPECT_EQ(job().layers, routed.layers);
+}
+
+TEST_F(FuturenetImport, OnlyAKeyTypedAfterTheQuestionAnswersIt)
+{
+    app.type("nnn");
+    open(futurenet::sample_pin_list);
+    app.type("y");
+    pick(import_all);
+    EXPECT_THAT(vdu_row_text(23), HasSubstr("Overwrite Existing Parts List Y/N"));
+    app.type("n");
+    EXPECT_THAT(vdu_row_text(23), Not(HasSubstr("Overwrite")));
+    EXPECT_TRUE(job().parts.empty());
+    finish();
 }
 
 TEST_F(FuturenetImport, OtherFilesAreRefusedAndTheVariablesAreKept)

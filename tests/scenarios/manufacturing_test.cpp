@@ -108,7 +108,8 @@ TEST_F(Manufacturing, AMissingApertureIsReportedAndOnceEnteredIsKept)
 
 TEST_F(Manufacturing, AFailedWriteIsNeverCalledComplete)
 {
-    const std::string unwritable = "/proc/plot.txt"; // Not even root may create a file there.
+    // Not even root may create a file in a missing folder.
+    const std::string unwritable = app.home().path("missing/plot.txt");
     app.menu("File/Outputs/Gerber Photoplot");
     app.menu("File/Write Gerber File");
     {

@@ -65,9 +65,10 @@ TEST_F(PenPlotting, APlotThatFailsIsNeverCalledComplete)
         EXPECT_EQ(app.answer(), "Error writing to output file");
     }
     EXPECT_FALSE(app.shows("complete"));
-    write(board_plots, "/proc/art.txt"); // Not even root may create a file there.
+    const std::string unwritable = app.home().path("missing/art.txt"); // Not even root may create it.
+    write(board_plots, unwritable);
     EXPECT_EQ(app.dialog(), "Cannot create plot file");
-    EXPECT_EQ(app.answer(), "/proc/art.txt");
+    EXPECT_EQ(app.answer(), unwritable);
 
     job().circuit = Circuit{.header = new_circuit_header(), .devices = {{"GONE"}}, .symbols = {{}}};
     write("Circuit Plots", app.home().path("page.txt"));

@@ -7,8 +7,14 @@
 #include "shell/mode_word.h"
 #include "shell/module_screen.h"
 #include "shell/status_panes.h"
+#include "shell/tables/command_table.h"
 #include "shell/view.h"
 #include "support/ui/app_driver.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <gmock/gmock.h>
 
@@ -218,6 +224,23 @@ TEST_F(Menus, TheCloseBoxClosesThePreviewOrAsksTheModuleToEnd)
     app.close_window();
     EXPECT_FALSE(preview.isVisible());
     EXPECT_THAT(taken, IsEmpty());
+}
+
+TEST_F(Menus, AnItemsHelpLineGoesWhenItsMenuCloses)
+{
+    QAction* file_popup = ui_main_frame().menuBar()->actions().front();
+    QMenu* file = file_popup->menu();
+    app.run([file_popup, file] {
+        ui_main_frame().menuBar()->setActiveAction(file_popup);
+        file->setActiveAction(file->actions().front());
+    });
+    EXPECT_EQ(app.pane(Pane::menu_help), command_info(Command::open).help);
+    app.run([file] {
+        QKeyEvent enter{QEvent::KeyPress, Qt::Key_Return, {}};
+        QCoreApplication::sendEvent(file, &enter);
+    });
+    EXPECT_THAT(taken, ElementsAre(Command::open));
+    EXPECT_EQ(app.pane(Pane::menu_help), "");
 }
 
 TEST_F(Menus, TheStatusPanesAreCutOffRatherThanHoldTheWindowWide)

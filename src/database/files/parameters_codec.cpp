@@ -75,7 +75,8 @@ void write_choices(BlockWriter& out, const JobParameters& parameters)
     out.put_i32(
         flag_word({display.lines_at_width, display.part_labels, display.drill_holes, display.xy_readout,
                    display.part_pads, display.show_signals, display.show_power, display.show_fixed}));
-    out.put_i32(flag_word({parameters.artwork_view_saved, parameters.placement_view_saved}));
+    out.put_i32(flag_word({parameters.artwork_view_saved, parameters.placement_view_saved}) |
+                (parameters.other_view_flags & ~view_flag_bits));
     out.put_i16(parameters.drill_metric);
     out.put_i16(static_cast<int>(parameters.drill_format));
 }

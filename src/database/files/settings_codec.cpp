@@ -39,47 +39,73 @@ double read_scale(ByteCursor& in)
     return std::isfinite(scale) ? scale : 1.0;
 }
 
+// The words of a pass record that no step reads.
+constexpr std::array<int, 4> unused_pass_words{5, 9, 18, 19};
+
 PassWords as_words(const RouterPassSettings& pass)
 {
-    return {pass.direction_change_cost,
-            pass.away_cost,
-            pass.wrong_way_cost,
-            pass.diagonal_cost,
-            pass.via_cost,
-            0,
-            pass.max_route_cost,
-            pass.max_violations,
-            pass.max_ripup_depth,
-            0,
-            pass.pitch,
-            pass.major_overshoot,
-            pass.minor_overshoot,
-            pass.optimise_order,
-            pass.gravity_distance,
-            pass.gravity_strength,
-            pass.rip_fixed_routes,
-            pass.neck_and_bend};
+    PassWords words{pass.direction_change_cost,
+                    pass.away_cost,
+                    pass.wrong_way_cost,
+                    pass.diagonal_cost,
+                    pass.via_cost,
+                    0,
+                    pass.max_route_cost,
+                    pass.max_violations,
+                    pass.max_ripup_depth,
+                    0,
+                    pass.pitch,
+                    pass.major_overshoot,
+                    pass.minor_overshoot,
+                    pass.optimise_order,
+                    pass.gravity_distance,
+                    pass.gravity_strength,
+                    pass.rip_fixed_routes,
+                    pass.neck_and_bend};
+    for (std::size_t unused = 0; unused < unused_pass_words.size(); ++unused)
+        words[unused_pass_words[unused]] = pass.unused_words[unused];
+    return words;
 }
 
 RouterPassSettings as_pass(const PassWords& words)
 {
     constexpr int four_choices = 3;
-    return {words[0],
-            words[1],
-            words[2],
-            words[3],
-            words[4],
-            words[6],
-            words[7],
-            words[8],
-            limited_setting(words[10]),
-            limited_setting(words[11]),
-            limited_setting(words[12]),
-            words[13] & four_choices,
-            words[14],
-            words[15],
-            words[16] != 0,
-            words[17] & four_choices};
+    RouterPassSettings pass{words[0],
+                            words[1],
+                            words[2],
+                            words[3],
+                            words[4],
+                            words[6],
+                            words[7],
+                            words[8],
+                            limited_setting(words[10]),
+                            limited_setting(words[11]),
+                            limited_setting(words[12]),
+                            words[13] & four_choices,
+                            words[14],
+                            words[15],
+                            words[16] != 0,
+                            words[17] & four_choices};
+    for (std::size_t unused = 0; unused < unused_pass_words.size(); ++unused)
+        pass.unused_words[unused] = words[unused_pass_words[unused]];
+    return pass;
+}
+
+/// A row whose first words are `used`, and the rest those that the row had when it was read.
+template <std::size_t unused_count>
+PassWords row_of(std::initializer_list<int32_t> used, const std::array<int, unused_count>& unused)
+{
+    static_assert(unused_count < pass_word_count);
+    PassWords words{};
+    std::ranges::copy(used, words.begin());
+    std::ranges::copy(unused, words.end() - unused_count);
+    return words;
+}
+
+template <std::size_t unused_count>
+void keep_rest_of_row(const PassWords& words, std::array<int, unused_count>& unused)
+{
+    std::copy(words.end() - unused_count, words.end(), unused.begin());
 }
 
 /// The file holds the records of all steps as one table, in which the two steps that have no passes
@@ -91,10 +117,12 @@ std::vector<PassWords> pass_table(const RouterParameters& settings)
     for (int index = 0; index < router_step_count; ++index) {
         const auto step = static_cast<RouterStep>(index);
         if (step == RouterStep::power_pattern)
-            table.push_back({pattern.min_bus_spacing, pattern.bus_to_pin_spacing, pattern.off_bus_capture,
-                             pattern.fix_routes});
+            table.push_back(row_of({pattern.min_bus_spacing, pattern.bus_to_pin_spacing,
+                                    pattern.off_bus_capture, pattern.fix_routes},
+                                   pattern.unused_words));
         if (step == RouterStep::signal_memory)
-            table.push_back({settings.signal_memory.pitch, settings.signal_memory.fix_routes});
+            table.push_back(row_of({settings.signal_memory.pitch, settings.signal_memory.fix_routes},
+                                   settings.signal_memory.unused_words));
         for (const RouterPassSettings& pass : settings.passes(step))
             table.push_back(as_words(pass));
     }
@@ -110,10 +138,12 @@ void take_pass_table(RouterParameters& settings, const std::vector<PassWords>& t
             const PassWords& words = *row++;
             settings.power_pattern = {limited_setting(words[0]), limited_setting(words[1]),
                                       limited_setting(words[2]), words[3] != 0};
+            keep_rest_of_row(words, settings.power_pattern.unused_words);
         }
         if (step == RouterStep::signal_memory) {
             const PassWords& words = *row++;
             settings.signal_memory = {limited_setting(words[0]), words[1] != 0};
+            keep_rest_of_row(words, settings.signal_memory.unused_words);
         }
         for (RouterPassSettings& pass : settings.passes(step))
             pass = as_pass(*row++);

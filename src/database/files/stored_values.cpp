@@ -91,6 +91,7 @@ void set_view_flags(JobParameters& parameters, int word)
 {
     parameters.artwork_view_saved = bit(word, 0);
     parameters.placement_view_saved = bit(word, 1);
+    parameters.other_view_flags = word & ~view_flag_bits;
 }
 
 CircuitHeader read_sheets_and_colours(ByteCursor& in)

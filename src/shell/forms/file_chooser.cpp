@@ -59,12 +59,16 @@ int chosen_filter(const QFileDialog& dialog, const std::vector<FileFilter>& filt
     return found == filters.end() ? 0 : static_cast<int>(found - filters.begin());
 }
 
+/// Where the last chooser ended, however its folder was reached: a chooser with no folder of its own starts
+/// there, as the user expects after typing a whole path into the name box of the last one.
+std::string last_folder;
+
 void set_start(QFileDialog& dialog, const FileRequest& request)
 {
-    if (!request.folder_key.empty()) {
-        if (const std::string last = settings_get(session_section, request.folder_key); folder_exists(last))
-            dialog.setDirectory(to_qt(last));
-    }
+    const std::string remembered =
+        request.folder_key.empty() ? last_folder : settings_get(session_section, request.folder_key);
+    if (folder_exists(remembered))
+        dialog.setDirectory(to_qt(remembered));
     if (folder_exists(request.start))
         dialog.setDirectory(to_qt(request.start));
     else if (!request.start.empty())
@@ -91,9 +95,10 @@ std::optional<ChosenFile> choose_file(const FileRequest& request)
         return std::nullopt;
     const ChosenFile chosen{path_from_qt(dialog.selectedFiles().front()),
                             chosen_filter(dialog, request.filters)};
+    const std::string folder = request.kind == PathKind::folder ? chosen.path : path_folder(chosen.path);
+    last_folder = folder;
     if (!request.folder_key.empty())
-        settings_set(session_section, request.folder_key,
-                     request.kind == PathKind::folder ? chosen.path : path_folder(chosen.path));
+        settings_set(session_section, request.folder_key, folder);
     return chosen;
 }
 

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -38,6 +39,11 @@ CReportWnd::CReportWnd(std::string_view title, std::string text) : title_(title)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    // Out of the way of the board and of the dialog that is likely to open in the middle.
+    constexpr QSize opening_size{500, 300};
+    resize(opening_size);
+    move(screen()->availableGeometry().topLeft());
+
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("&Print", this, [this] { ui_print_text(title_, text_); });
     file->addAction("E&xit", this, [this] { close(); });
@@ -63,8 +69,6 @@ bool CReportWnd::event(QEvent* event)
 
 void CReportWnd::show_text()
 {
-    constexpr int columns = 86; // A report's eighty, the margins and the scroll bar.
-    constexpr int lines = 26;
     constexpr int tab_columns = 10;
 
     auto* view = new QPlainTextEdit;
@@ -75,7 +79,6 @@ void CReportWnd::show_text()
     view->setTabStopDistance(tab_columns * metrics.horizontalAdvance('0'));
     view->setPlainText(to_qt(text_));
     setCentralWidget(view);
-    resize(QSizeF(columns * metrics.horizontalAdvance('0'), lines * metrics.lineSpacing()).toSize());
 }
 
 void close_all_reports()

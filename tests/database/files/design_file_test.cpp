@@ -142,28 +142,22 @@ Sample no_circuit()
 
 Sample router_interface()
 {
-    return {{.cct = {true,
-                     {CctLayerStrategy::disabled, CctLayerStrategy::horizontal, CctLayerStrategy::either},
-                     true,
-                     false,
-                     true,
-                     false,
-                     25,
-                     12,
-                     5,
-                     50,
-                     2,
-                     3,
-                     51,
-                     26,
-                     -1,
-                     255,
-                     true,
-                     "work",
-                     "save.do"}},
-            block(12, i16({1}) + field(u8({0, 1, 3}), 16) + i16({1, 0, 1, 0, 0}) + i32({25, 12}) +
-                          i16({5, 50, 2, 3}) + i32({51, 26, -1, 255}) + i16({1}) + field("work", 20) +
-                          field("save.do", 22))};
+    const std::string body = i16({1}) + field(u8({0, 1, 3}), 16) + i16({1, 0, 1, 0, 0}) + i32({25, 12}) +
+                             i16({5, 50, 2, 3}) + i32({51, 26, -1, 255}) + i16({1}) + field("work", 20) +
+                             field("save.do", 22);
+    return {
+        {.cct =
+             {true,      {CctLayerStrategy::disabled, CctLayerStrategy::horizontal, CctLayerStrategy::either},
+              true,      false,
+              true,      false,
+              25,        12,
+              5,         50,
+              2,         3,
+              51,        26,
+              -1,        255,
+              true,      "work",
+              "save.do", {body}}},
+        block(12, body)};
 }
 
 /// The parameters as a file of this version holds them. The router's passes are the factory's but for a few.
@@ -259,6 +253,42 @@ TEST(DesignFile, BlocksAreWrittenInOrderBetweenTheVersionAndTheEnd)
     }
     EXPECT_EQ(types, "1 2 3 4 5 6 " + times(16, "7 ") + "8 9 10 11 12 65535 ");
     EXPECT_EQ(decoded(""), Design{});
+}
+
+/// `bytes` with the one `from` in it replaced.
+std::string replaced(std::string bytes, const std::string& from, const std::string& to)
+{
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_EQ(bytes.find(from, at + 1), std::string::npos);
+    return bytes.replace(at, from.size(), to);
+}
+
+TEST(DesignFile, WhatNoFieldHoldsComesBackAsRead)
+{
+    std::string parameter_block = parameters().bytes;
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {i32({0x82, 2}), i32({0x82, 2 | 0x7C})},
+             {i32({200, 75, 200, 1}) + zeros(64), i32({200, 75, 200, 1, 7}) + zeros(56) + i32({9})},
+             {i32({50}) + zeros(76), i32({50, 0, 5}) + zeros(64) + i32({6})},
+             {i32({5, 0, 6, 7, 8, 0, 9}), i32({5, 21, 6, 7, 8, 22, 9})},
+             {i32({1, 2, 0, 0}) + i16({6}), i32({1, 2, 23, -24}) + i16({6})},
+         })
+        parameter_block = replaced(parameter_block, from, to);
+
+    const std::string cct_body = i16({2}) + field(u8({0, 1, 3, 9}), 16) + i16({1, 0, 3, 0, 77}) +
+                                 i32({1 << 30, 12}) + i16({5, 50, 2, 3}) + i32({51, 26, -1, 255}) + i16({4}) +
+                                 field(std::string("work\0junk", 9), 20) + field("save.do", 22);
+    Design design = decoded(parameter_block + block(12, cct_body));
+    EXPECT_THAT(encode_design(design), HasSubstr(parameter_block + block(2, i32({0}))));
+    EXPECT_THAT(encode_design(design), HasSubstr(block(12, cct_body)));
+
+    design.cct.track_clearance = 13;
+    design.cct.work_file_name = "other";
+    const std::string changed = replaced(replaced(cct_body, i32({12}), i32({13})),
+                                         field(std::string("work\0junk", 9), 20), field("other", 20));
+    EXPECT_THAT(encode_design(design), HasSubstr(block(12, changed)));
+    EXPECT_EQ(decoded(block(12, changed)).cct.track_clearance, 13);
 }
 
 TEST(DesignFile, OlderVersionsLackLaterFields)

@@ -1,4 +1,6 @@
 #include "database/config.h"
+#include "platform/settings.h"
+#include "platform/ui/qt_text.h"
 #include "shell/dialogs/pick_dialogs.h"
 #include "shell/forms/file_chooser.h"
 #include "support/ui/app_driver.h"
@@ -67,6 +69,31 @@ TEST(FileChooser, ListsCapitalNamesAndComesBackToTheLastFolder)
     EXPECT_EQ(files->model()->index(0, 0, files->rootIndex()).data().toString(), "BOARD.DXF");
     app.press("Cancel");
     EXPECT_EQ(chosen, std::nullopt);
+}
+
+TEST(FileChooser, StartsWhereATypedPathEndedTheLastOne)
+{
+    AppDriver app;
+    const std::string design = app.home().path("jobs/board.t2");
+    const std::string plot = app.home().path("plots/board.gbr");
+    app.home().write("jobs/old.t2", "");
+    app.home().write("plots/old.gbr", "");
+    const auto start_of = [&](const FileRequest& request) {
+        app.run([request] { choose_file(request); });
+        return from_qt(qobject_cast<QFileDialog*>(&app.front_window())->directory().absolutePath());
+    };
+    const FileRequest save_design{.kind = PathKind::new_file, .folder_key = "opendir"};
+    const FileRequest save_plot{.kind = PathKind::new_file};
+
+    start_of(save_design);
+    app.choose_file(design);
+    EXPECT_EQ(settings_get(session_section, "opendir"), app.home().path("jobs"));
+    EXPECT_EQ(start_of(save_plot), app.home().path("jobs"));
+    app.choose_file(plot);
+    EXPECT_EQ(start_of(save_plot), app.home().path("plots"));
+    app.press("Cancel");
+    EXPECT_EQ(start_of(save_design), app.home().path("jobs"));
+    app.press("Cancel");
 }
 
 TEST(SystemSetup, KeepsItsValuesOverARestartAndWritesNothingOnCancel)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QScreen>
 #include <QTest>
 
 namespace tessel {
@@ -32,6 +33,10 @@ TEST(ReportWindow, WorksWhileALaterDialogIsOpen)
 {
     AppDriver app;
     app.run([] { ui_report_show("Findings", "Pin missing\n"); });
+    app.use_window("Findings");
+    EXPECT_EQ(app.front_window().size(), QSize(500, 300));
+    EXPECT_EQ(app.front_window().pos(), app.front_window().screen()->availableGeometry().topLeft());
+    app.use_main_window();
     app.menu("File/System Setup");
     EXPECT_EQ(double_click_first_word(), "Pin");
     app.press("Cancel");
