@@ -146,25 +146,80 @@ bool settle_via(ArtBoard& board, const Junction& junction, const ItemHeader& lik
     return junction.needs_via && !junction.has_via;
 }
 
-/// Whether a via there would meet copper of another net on a copper layer. Copper of no net may belong to
-/// any, and is left out.
-bool via_meets_other_net(Point at, int net_code)
+bool is_conductor(ItemKind kind)
 {
-    if (net_code == 0)
-        return false;
-    const SizesTable& sizes = job_parameters().sizes;
-    const std::vector<CopperPrimitive> via = item_copper(make_via(at, net_code), sizes);
-    const auto meets_via = [&](const CopperPrimitive& copper) {
+    return is_track(kind) || is_pad(kind) || is_fill(kind);
+}
+
+bool is_via_at(const Item& item, Point at)
+{
+    return item.pad_style() == PadStyle{ItemKind::round_pad, via_size_index} &&
+           std::ranges::find(item.points, at) != item.points.end();
+}
+
+bool overlaps(const std::vector<CopperPrimitive>& these, const std::vector<CopperPrimitive>& those)
+{
+    return std::ranges::any_of(these, [&](const CopperPrimitive& one) {
         return std::ranges::any_of(
-            via, [&](const CopperPrimitive& part) { return geo_copper_overlaps(part, copper); });
-    };
+            those, [&](const CopperPrimitive& other) { return geo_copper_overlaps(one, other); });
+    });
+}
+
+struct LaidCopper {
+    int layer = 0;
+    std::vector<CopperPrimitive> shapes{};
+};
+
+/// Copper of the copper layers, the drilled pads included, but not the vias at `at` itself.
+std::vector<LaidCopper> conductors_but_vias_at(Point at)
+{
+    const SizesTable& sizes = job_parameters().sizes;
+    std::vector<LaidCopper> copper;
     for (int layer = drilled_layer; layer < layer_count; ++layer) {
         if (art_is_silk_layer(layer))
             continue;
         for (const Item& item : items(art_layer_block(layer))) {
-            const bool conductor = is_track(item.kind) || is_pad(item.kind) || is_fill(item.kind);
-            if (conductor && item.net_code != 0 && item.net_code != net_code &&
-                std::ranges::any_of(item_copper(item, sizes), meets_via))
+            if (is_conductor(item.kind) && !is_via_at(item, at))
+                copper.push_back({layer, item_copper(item, sizes)});
+        }
+    }
+    return copper;
+}
+
+/// Whether a via there would meet copper of another net on a copper layer. Copper of no net, such as the
+/// pads of parts, may belong to any: the via may only meet it where it is joined to the copper that the via's
+/// point lies on already.
+bool via_meets_other_net(Point at, int net_code)
+{
+    const SizesTable& sizes = job_parameters().sizes;
+    const std::vector<CopperPrimitive> via = item_copper(make_via(at, net_code), sizes);
+    const std::vector<CopperPrimitive> spot{{.a = at, .b = at, .centre = at}};
+    const auto share_a_layer = [](int one, int other) {
+        return one == other || one == drilled_layer || other == drilled_layer;
+    };
+    std::vector<LaidCopper> at_point;
+    for (int layer = drilled_layer; layer < layer_count; ++layer) {
+        if (art_is_silk_layer(layer))
+            continue;
+        for (const Item& item : items(art_layer_block(layer))) {
+            if (!is_conductor(item.kind) || is_via_at(item, at) || !overlaps(via, item_copper(item, sizes)))
+                continue;
+            if (item.net_code != 0 && net_code != 0) {
+                if (item.net_code != net_code)
+                    return true;
+                continue;
+            }
+            if (at_point.empty()) {
+                for (LaidCopper& copper : conductors_but_vias_at(at)) {
+                    if (overlaps(spot, copper.shapes))
+                        at_point.push_back(std::move(copper));
+                }
+            }
+            const std::vector<CopperPrimitive> shapes = item_copper(item, sizes);
+            const bool joined = std::ranges::any_of(at_point, [&](const LaidCopper& copper) {
+                return share_a_layer(layer, copper.layer) && overlaps(shapes, copper.shapes);
+            });
+            if (!joined)
                 return true;
         }
     }

@@ -167,11 +167,15 @@ TEST_F(ManualRouting, NoSwapPutsAViaOnCopperOfAnotherNet)
         {{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}})}, true},
         {{bottom_layer, make_track(wide, {{2030, 1500}, {2030, 500}}, net + 1)}, true},
         {{silk_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}, true},
+        // A part's pad has no net of its own: only one that the track touches already is known to be its.
+        {{drilled_layer, make_pad(ItemKind::round_pad, 1, {2000, 1045})}, false},
+        {{bottom_layer, make_pad(ItemKind::round_pad, 1, {2000, 1045})}, false},
+        {{drilled_layer, make_pad(ItemKind::round_pad, 1, {2000, 1034})}, true},
     };
     for (const auto& [near_b, swapped] : cases) {
         lay({{top_layer, track({a, b, c})}, near_b});
         swap_down(1);
-        EXPECT_EQ(layer(drilled_layer), swapped ? ItemList{via(b)} : ItemList{}) << near_b.layer;
+        EXPECT_EQ(std::ranges::count(layer(drilled_layer), via(b)), swapped ? 1 : 0) << near_b.layer;
         if (!swapped) {
             EXPECT_EQ(layer(top_layer).front(), track({a, b, c}));
             EXPECT_THAT(board->take_changes().items.come, IsEmpty());
