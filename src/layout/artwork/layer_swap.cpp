@@ -167,8 +167,19 @@ bool overlaps(const std::vector<CopperPrimitive>& these, const std::vector<Coppe
 
 struct LaidCopper {
     int layer = 0;
+    int net_code = 0;
     std::vector<CopperPrimitive> shapes{};
 };
+
+bool share_a_layer(int one, int other)
+{
+    return one == other || one == drilled_layer || other == drilled_layer;
+}
+
+bool touches(const LaidCopper& one, const LaidCopper& other)
+{
+    return share_a_layer(one.layer, other.layer) && overlaps(one.shapes, other.shapes);
+}
 
 /// Copper of the copper layers, the drilled pads included, but not the vias at `at` itself.
 std::vector<LaidCopper> conductors_but_vias_at(Point at)
@@ -180,7 +191,7 @@ std::vector<LaidCopper> conductors_but_vias_at(Point at)
             continue;
         for (const Item& item : items(art_layer_block(layer))) {
             if (is_conductor(item.kind) && !is_via_at(item, at))
-                copper.push_back({layer, item_copper(item, sizes)});
+                copper.push_back({layer, item.net_code, item_copper(item, sizes)});
         }
     }
     return copper;
@@ -188,42 +199,36 @@ std::vector<LaidCopper> conductors_but_vias_at(Point at)
 
 /// Whether a via there would meet copper of another net on a copper layer. Copper of no net, such as the
 /// pads of parts, may belong to any: the via may only meet it where it is joined to the copper that the via's
-/// point lies on already.
+/// point lies on already, or where only copper of the via's own net touches it.
 bool via_meets_other_net(Point at, int net_code)
 {
-    const SizesTable& sizes = job_parameters().sizes;
-    const std::vector<CopperPrimitive> via = item_copper(make_via(at, net_code), sizes);
-    const std::vector<CopperPrimitive> spot{{.a = at, .b = at, .centre = at}};
-    const auto share_a_layer = [](int one, int other) {
-        return one == other || one == drilled_layer || other == drilled_layer;
-    };
-    std::vector<LaidCopper> at_point;
-    for (int layer = drilled_layer; layer < layer_count; ++layer) {
-        if (art_is_silk_layer(layer))
-            continue;
-        for (const Item& item : items(art_layer_block(layer))) {
-            if (!is_conductor(item.kind) || is_via_at(item, at) || !overlaps(via, item_copper(item, sizes)))
+    const std::vector<LaidCopper> copper = conductors_but_vias_at(at);
+    const LaidCopper via{drilled_layer, net_code,
+                         item_copper(make_via(at, net_code), job_parameters().sizes)};
+    const LaidCopper spot{drilled_layer, net_code, {{.a = at, .b = at, .centre = at}}};
+    const auto belongs_to_the_via = [&](const LaidCopper& netless) {
+        const auto joined_at_point = [&](const LaidCopper& other) {
+            return touches(spot, other) && touches(netless, other);
+        };
+        if (std::ranges::any_of(copper, joined_at_point))
+            return true;
+        bool own_net_seen = false;
+        for (const LaidCopper& other : copper) {
+            if (other.net_code == 0 || !touches(netless, other))
                 continue;
-            if (item.net_code != 0 && net_code != 0) {
-                if (item.net_code != net_code)
-                    return true;
-                continue;
-            }
-            if (at_point.empty()) {
-                for (LaidCopper& copper : conductors_but_vias_at(at)) {
-                    if (overlaps(spot, copper.shapes))
-                        at_point.push_back(std::move(copper));
-                }
-            }
-            const std::vector<CopperPrimitive> shapes = item_copper(item, sizes);
-            const bool joined = std::ranges::any_of(at_point, [&](const LaidCopper& copper) {
-                return share_a_layer(layer, copper.layer) && overlaps(shapes, copper.shapes);
-            });
-            if (!joined)
-                return true;
+            if (other.net_code != net_code)
+                return false;
+            own_net_seen = true;
         }
-    }
-    return false;
+        return own_net_seen;
+    };
+    return std::ranges::any_of(copper, [&](const LaidCopper& other) {
+        if (!touches(via, other))
+            return false;
+        if (other.net_code != 0 && net_code != 0)
+            return other.net_code != net_code;
+        return !belongs_to_the_via(other);
+    });
 }
 
 /// False when none of the tracks has room. Only one takes the segment: two would lay it twice over, and

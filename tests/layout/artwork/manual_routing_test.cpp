@@ -157,25 +157,39 @@ TEST_F(ManualRouting, SwappingBackLeavesNoViaForCopperThatOnlyPassesNear)
 
 TEST_F(ManualRouting, NoSwapPutsAViaOnCopperOfAnotherNet)
 {
+    constexpr Point pin_near_b{2000, 1045};
     const struct {
-        LayerItem near_b;
+        std::vector<LayerItem> near_b;
         bool swapped;
     } cases[] = {
-        {{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}, false},
-        {{inner_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}, false},
-        {{top_layer, make_pad(ItemKind::round_pad, 1, {2000, 1045}, net + 1)}, false},
-        {{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}})}, true},
-        {{bottom_layer, make_track(wide, {{2030, 1500}, {2030, 500}}, net + 1)}, true},
-        {{silk_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}, true},
-        // A part's pad has no net of its own: only one that the track touches already is known to be its.
-        {{drilled_layer, make_pad(ItemKind::round_pad, 1, {2000, 1045})}, false},
-        {{bottom_layer, make_pad(ItemKind::round_pad, 1, {2000, 1045})}, false},
-        {{drilled_layer, make_pad(ItemKind::round_pad, 1, {2000, 1034})}, true},
+        {{{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}}, false},
+        {{{inner_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}}, false},
+        {{{top_layer, make_pad(ItemKind::round_pad, 1, pin_near_b, net + 1)}}, false},
+        {{{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}})}}, true},
+        {{{bottom_layer, make_track(wide, {{2030, 1500}, {2030, 500}}, net + 1)}}, true},
+        {{{silk_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}}, true},
+        // A part's pad has no net of its own. It is known to be the via's when the via's point lies on copper
+        // that touches it, or when copper of the via's net, and of no other, touches it.
+        {{{drilled_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)}}, false},
+        {{{bottom_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)}}, false},
+        {{{drilled_layer, make_pad(ItemKind::round_pad, 1, {2000, 1034})}}, true},
+        {{{drilled_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)},
+          {inner_layer, track({pin_near_b, above_b})}},
+         true},
+        {{{drilled_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)},
+          {inner_layer, track({pin_near_b, above_b})},
+          {bottom_layer, make_track(wide, {pin_near_b, {2500, 1045}}, net + 1)}},
+         false},
+        {{{bottom_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)},
+          {inner_layer, track({pin_near_b, above_b})}},
+         false},
     };
     for (const auto& [near_b, swapped] : cases) {
-        lay({{top_layer, track({a, b, c})}, near_b});
+        std::vector<LayerItem> copper{{top_layer, track({a, b, c})}};
+        copper.insert(copper.end(), near_b.begin(), near_b.end());
+        lay(copper);
         swap_down(1);
-        EXPECT_EQ(std::ranges::count(layer(drilled_layer), via(b)), swapped ? 1 : 0) << near_b.layer;
+        EXPECT_EQ(std::ranges::count(layer(drilled_layer), via(b)), swapped ? 1 : 0) << near_b.size();
         if (!swapped) {
             EXPECT_EQ(layer(top_layer).front(), track({a, b, c}));
             EXPECT_THAT(board->take_changes().items.come, IsEmpty());
