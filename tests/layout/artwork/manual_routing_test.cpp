@@ -257,6 +257,23 @@ TEST_F(ManualRouting, SwapJoinsOnePairOrElseLaysTheSegmentOnItsOwn)
     }
 }
 
+TEST_F(ManualRouting, OneOfTheTracksAtAnEndTakesTheSegmentBack)
+{
+    const Item pin = make_pad(ItemKind::round_pad, 1, c);
+    lay({{top_layer, track({b, c})},
+         {top_layer, track({b, a})},
+         {top_layer, track({b, above_b})},
+         {drilled_layer, pin}});
+    swap_down(0);
+    EXPECT_THAT(layer(bottom_layer), ElementsAre(track({b, c})));
+    EXPECT_THAT(layer(drilled_layer), ElementsAre(pin, via(b)));
+
+    art_swap_segment(*board, {art_layer_block(bottom_layer), 0, 0}, top_layer);
+    EXPECT_THAT(layer(top_layer), ElementsAre(track({c, b, a}), track({b, above_b})));
+    EXPECT_THAT(layer(bottom_layer), IsEmpty());
+    EXPECT_THAT(layer(drilled_layer), ElementsAre(pin));
+}
+
 TEST_F(ManualRouting, NeckNarrowsItsLengthAndGrowsANeckThatItTouches)
 {
     lay({{top_layer, track({b, a})}});
