@@ -49,7 +49,7 @@ bool is_pad_other_than_via(const Item& item)
 
 /// Whether `at` lies inside such a pad of the layer. Autorouters often end a track inside a pad without
 /// sharing its point, and that track belongs to the pad all the same.
-bool lies_on_surface_pad(int layer, Point at)
+bool lies_on_pad(int layer, Point at)
 {
     const SizesTable& sizes = job_parameters().sizes;
     const CopperPrimitive spot{.a = at, .b = at, .centre = at, .width = 0};
@@ -105,11 +105,11 @@ bool layer_needs_via(const Swap& swap, const Junction& junction, int layer)
 
 Junction survey_junction(const Swap& swap, Point at)
 {
-    const PickHits drilled_pads = art_collect_at_point(drilled_layer, at, is_pad);
+    // A drilled pad joins the layers wherever the end lies on it: a via there would only drill into it.
     Junction junction{
         .at = at,
-        .on_drilled_pad = !std::ranges::all_of(drilled_pads, art_is_via_point),
-        .has_via = std::ranges::any_of(drilled_pads, art_is_via_point),
+        .on_drilled_pad = lies_on_pad(drilled_layer, at),
+        .has_via = std::ranges::any_of(art_collect_at_point(drilled_layer, at, is_pad), art_is_via_point),
     };
     for (int layer = top_layer; layer < layer_count; ++layer) {
         if (art_is_silk_layer(layer))
@@ -293,7 +293,7 @@ bool can_be_swapped(const Swap& swap)
     // On the new layer such a pad would take the segment, and the via beside it, into whatever net it has.
     const auto held_by_surface_pad = [&](Point end) {
         return std::ranges::any_of(std::array{swap.source_layer, swap.target_layer}, [&](int layer) {
-            return layer != drilled_layer && lies_on_surface_pad(layer, end);
+            return layer != drilled_layer && lies_on_pad(layer, end);
         });
     };
     return is_track(swap.header.kind) && swap.source_layer != swap.target_layer &&

@@ -210,6 +210,19 @@ TEST_F(ManualRouting, ASwappedBranchStaysConnectedAndADrilledPadNeedsNoVia)
     }
 }
 
+TEST_F(ManualRouting, AnEndAnywhereOnADrilledPadGetsNoViaThatWouldDrillIntoIt)
+{
+    const Item pin = make_pad(ItemKind::round_pad, 1, {2000, 1020});
+    lay({{top_layer, track({b, c})}, {top_layer, track({b, above_b})}, {drilled_layer, pin}});
+    swap_down(0);
+    EXPECT_THAT(layer(drilled_layer), ElementsAre(pin));
+    EXPECT_THAT(layer(bottom_layer), ElementsAre(track({b, c})));
+
+    art_swap_segment(*board, {art_layer_block(bottom_layer), 0, 0}, top_layer);
+    EXPECT_THAT(layer(top_layer), ElementsAre(track({b, above_b}), track({b, c})));
+    EXPECT_THAT(layer(bottom_layer), IsEmpty());
+}
+
 TEST_F(ManualRouting, SwapLeavesASegmentOnASurfacePadAndTheOtherHalfOfARing)
 {
     const struct {
