@@ -49,7 +49,7 @@ bool is_pad_other_than_via(const Item& item)
 
 /// Whether `at` lies inside such a pad of the layer. Autorouters often end a track inside a pad without
 /// sharing its point, and that track belongs to the pad all the same.
-bool lies_on_surface_pad(int layer, Point at)
+bool lies_on_pad(int layer, Point at)
 {
     const SizesTable& sizes = job_parameters().sizes;
     const CopperPrimitive spot{.a = at, .b = at, .centre = at, .width = 0};
@@ -105,11 +105,11 @@ bool layer_needs_via(const Swap& swap, const Junction& junction, int layer)
 
 Junction survey_junction(const Swap& swap, Point at)
 {
-    const PickHits drilled_pads = art_collect_at_point(drilled_layer, at, is_pad);
+    // A drilled pad joins the layers wherever the end lies on it: a via there would only drill into it.
     Junction junction{
         .at = at,
-        .on_drilled_pad = !std::ranges::all_of(drilled_pads, art_is_via_point),
-        .has_via = std::ranges::any_of(drilled_pads, art_is_via_point),
+        .on_drilled_pad = lies_on_pad(drilled_layer, at),
+        .has_via = std::ranges::any_of(art_collect_at_point(drilled_layer, at, is_pad), art_is_via_point),
     };
     for (int layer = top_layer; layer < layer_count; ++layer) {
         if (art_is_silk_layer(layer))
@@ -146,29 +146,89 @@ bool settle_via(ArtBoard& board, const Junction& junction, const ItemHeader& lik
     return junction.needs_via && !junction.has_via;
 }
 
-/// Whether a via there would meet copper of another net on a copper layer. Copper of no net may belong to
-/// any, and is left out.
-bool via_meets_other_net(Point at, int net_code)
+bool is_conductor(ItemKind kind)
 {
-    if (net_code == 0)
-        return false;
-    const SizesTable& sizes = job_parameters().sizes;
-    const std::vector<CopperPrimitive> via = item_copper(make_via(at, net_code), sizes);
-    const auto meets_via = [&](const CopperPrimitive& copper) {
+    return is_track(kind) || is_pad(kind) || is_fill(kind);
+}
+
+bool is_via_at(const Item& item, Point at)
+{
+    return item.pad_style() == PadStyle{ItemKind::round_pad, via_size_index} &&
+           std::ranges::find(item.points, at) != item.points.end();
+}
+
+bool overlaps(const std::vector<CopperPrimitive>& these, const std::vector<CopperPrimitive>& those)
+{
+    return std::ranges::any_of(these, [&](const CopperPrimitive& one) {
         return std::ranges::any_of(
-            via, [&](const CopperPrimitive& part) { return geo_copper_overlaps(part, copper); });
-    };
+            those, [&](const CopperPrimitive& other) { return geo_copper_overlaps(one, other); });
+    });
+}
+
+struct LaidCopper {
+    int layer = 0;
+    int net_code = 0;
+    std::vector<CopperPrimitive> shapes{};
+};
+
+bool share_a_layer(int one, int other)
+{
+    return one == other || one == drilled_layer || other == drilled_layer;
+}
+
+bool touches(const LaidCopper& one, const LaidCopper& other)
+{
+    return share_a_layer(one.layer, other.layer) && overlaps(one.shapes, other.shapes);
+}
+
+/// Copper of the copper layers, the drilled pads included, but not the vias at `at` itself.
+std::vector<LaidCopper> conductors_but_vias_at(Point at)
+{
+    const SizesTable& sizes = job_parameters().sizes;
+    std::vector<LaidCopper> copper;
     for (int layer = drilled_layer; layer < layer_count; ++layer) {
         if (art_is_silk_layer(layer))
             continue;
         for (const Item& item : items(art_layer_block(layer))) {
-            const bool conductor = is_track(item.kind) || is_pad(item.kind) || is_fill(item.kind);
-            if (conductor && item.net_code != 0 && item.net_code != net_code &&
-                std::ranges::any_of(item_copper(item, sizes), meets_via))
-                return true;
+            if (is_conductor(item.kind) && !is_via_at(item, at))
+                copper.push_back({layer, item.net_code, item_copper(item, sizes)});
         }
     }
-    return false;
+    return copper;
+}
+
+/// Whether a via there would meet copper of another net on a copper layer. Copper of no net, such as the
+/// pads of parts, may belong to any: the via may only meet it where it is joined to the copper that the via's
+/// point lies on already, or where only copper of the via's own net touches it.
+bool via_meets_other_net(Point at, int net_code)
+{
+    const std::vector<LaidCopper> copper = conductors_but_vias_at(at);
+    const LaidCopper via{drilled_layer, net_code,
+                         item_copper(make_via(at, net_code), job_parameters().sizes)};
+    const LaidCopper spot{drilled_layer, net_code, {{.a = at, .b = at, .centre = at}}};
+    const auto belongs_to_the_via = [&](const LaidCopper& netless) {
+        const auto joined_at_point = [&](const LaidCopper& other) {
+            return touches(spot, other) && touches(netless, other);
+        };
+        if (std::ranges::any_of(copper, joined_at_point))
+            return true;
+        bool own_net_seen = false;
+        for (const LaidCopper& other : copper) {
+            if (other.net_code == 0 || !touches(netless, other))
+                continue;
+            if (other.net_code != net_code)
+                return false;
+            own_net_seen = true;
+        }
+        return own_net_seen;
+    };
+    return std::ranges::any_of(copper, [&](const LaidCopper& other) {
+        if (!touches(via, other))
+            return false;
+        if (other.net_code != 0 && net_code != 0)
+            return other.net_code != net_code;
+        return !belongs_to_the_via(other);
+    });
 }
 
 /// False when none of the tracks has room. Only one takes the segment: two would lay it twice over, and
@@ -233,7 +293,7 @@ bool can_be_swapped(const Swap& swap)
     // On the new layer such a pad would take the segment, and the via beside it, into whatever net it has.
     const auto held_by_surface_pad = [&](Point end) {
         return std::ranges::any_of(std::array{swap.source_layer, swap.target_layer}, [&](int layer) {
-            return layer != drilled_layer && lies_on_surface_pad(layer, end);
+            return layer != drilled_layer && lies_on_pad(layer, end);
         });
     };
     return is_track(swap.header.kind) && swap.source_layer != swap.target_layer &&

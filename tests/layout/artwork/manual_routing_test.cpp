@@ -157,21 +157,39 @@ TEST_F(ManualRouting, SwappingBackLeavesNoViaForCopperThatOnlyPassesNear)
 
 TEST_F(ManualRouting, NoSwapPutsAViaOnCopperOfAnotherNet)
 {
+    constexpr Point pin_near_b{2000, 1045};
     const struct {
-        LayerItem near_b;
+        std::vector<LayerItem> near_b;
         bool swapped;
     } cases[] = {
-        {{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}, false},
-        {{inner_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}, false},
-        {{top_layer, make_pad(ItemKind::round_pad, 1, {2000, 1045}, net + 1)}, false},
-        {{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}})}, true},
-        {{bottom_layer, make_track(wide, {{2030, 1500}, {2030, 500}}, net + 1)}, true},
-        {{silk_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}, true},
+        {{{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}}, false},
+        {{{inner_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}}, false},
+        {{{top_layer, make_pad(ItemKind::round_pad, 1, pin_near_b, net + 1)}}, false},
+        {{{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}})}}, true},
+        {{{bottom_layer, make_track(wide, {{2030, 1500}, {2030, 500}}, net + 1)}}, true},
+        {{{silk_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}}, true},
+        // A part's pad has no net of its own. It is known to be the via's when the via's point lies on copper
+        // that touches it, or when copper of the via's net, and of no other, touches it.
+        {{{drilled_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)}}, false},
+        {{{bottom_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)}}, false},
+        {{{drilled_layer, make_pad(ItemKind::round_pad, 1, {2000, 1034})}}, true},
+        {{{drilled_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)},
+          {inner_layer, track({pin_near_b, above_b})}},
+         true},
+        {{{drilled_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)},
+          {inner_layer, track({pin_near_b, above_b})},
+          {bottom_layer, make_track(wide, {pin_near_b, {2500, 1045}}, net + 1)}},
+         false},
+        {{{bottom_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)},
+          {inner_layer, track({pin_near_b, above_b})}},
+         false},
     };
     for (const auto& [near_b, swapped] : cases) {
-        lay({{top_layer, track({a, b, c})}, near_b});
+        std::vector<LayerItem> copper{{top_layer, track({a, b, c})}};
+        copper.insert(copper.end(), near_b.begin(), near_b.end());
+        lay(copper);
         swap_down(1);
-        EXPECT_EQ(layer(drilled_layer), swapped ? ItemList{via(b)} : ItemList{}) << near_b.layer;
+        EXPECT_EQ(std::ranges::count(layer(drilled_layer), via(b)), swapped ? 1 : 0) << near_b.size();
         if (!swapped) {
             EXPECT_EQ(layer(top_layer).front(), track({a, b, c}));
             EXPECT_THAT(board->take_changes().items.come, IsEmpty());
@@ -190,6 +208,19 @@ TEST_F(ManualRouting, ASwappedBranchStaysConnectedAndADrilledPadNeedsNoVia)
         swap_down(0);
         EXPECT_THAT(layer(drilled_layer), ElementsAre(pin, via(b))) << trunk.point_count();
     }
+}
+
+TEST_F(ManualRouting, AnEndAnywhereOnADrilledPadGetsNoViaThatWouldDrillIntoIt)
+{
+    const Item pin = make_pad(ItemKind::round_pad, 1, {2000, 1020});
+    lay({{top_layer, track({b, c})}, {top_layer, track({b, above_b})}, {drilled_layer, pin}});
+    swap_down(0);
+    EXPECT_THAT(layer(drilled_layer), ElementsAre(pin));
+    EXPECT_THAT(layer(bottom_layer), ElementsAre(track({b, c})));
+
+    art_swap_segment(*board, {art_layer_block(bottom_layer), 0, 0}, top_layer);
+    EXPECT_THAT(layer(top_layer), ElementsAre(track({b, above_b}), track({b, c})));
+    EXPECT_THAT(layer(bottom_layer), IsEmpty());
 }
 
 TEST_F(ManualRouting, SwapLeavesASegmentOnASurfacePadAndTheOtherHalfOfARing)
@@ -237,6 +268,23 @@ TEST_F(ManualRouting, SwapJoinsOnePairOrElseLaysTheSegmentOnItsOwn)
         swap_down(0);
         EXPECT_EQ(layer(bottom_layer), expected);
     }
+}
+
+TEST_F(ManualRouting, OneOfTheTracksAtAnEndTakesTheSegmentBack)
+{
+    const Item pin = make_pad(ItemKind::round_pad, 1, c);
+    lay({{top_layer, track({b, c})},
+         {top_layer, track({b, a})},
+         {top_layer, track({b, above_b})},
+         {drilled_layer, pin}});
+    swap_down(0);
+    EXPECT_THAT(layer(bottom_layer), ElementsAre(track({b, c})));
+    EXPECT_THAT(layer(drilled_layer), ElementsAre(pin, via(b)));
+
+    art_swap_segment(*board, {art_layer_block(bottom_layer), 0, 0}, top_layer);
+    EXPECT_THAT(layer(top_layer), ElementsAre(track({c, b, a}), track({b, above_b})));
+    EXPECT_THAT(layer(bottom_layer), IsEmpty());
+    EXPECT_THAT(layer(drilled_layer), ElementsAre(pin));
 }
 
 TEST_F(ManualRouting, NeckNarrowsItsLengthAndGrowsANeckThatItTouches)
