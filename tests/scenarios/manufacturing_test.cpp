@@ -68,6 +68,19 @@ TEST_F(Manufacturing, GerbvFindsTheBoardInEveryFormAndTheHolesOnTheirPads)
     EXPECT_TRUE(app.shows("Drill data generation complete"));
 }
 
+TEST_F(Manufacturing, AnOutputIsOfferedTheFolderOfTheLastOneAlsoWhenItsWholePathWasTyped)
+{
+    const std::string plots = path_folder(app.home().write("plots/keep", ""));
+    app.menu("File/Outputs/Gerber Photoplot");
+    app.menu("File/Write Dcodes File");
+    app.choose_file(join_path(plots, "dcodes.txt"));
+    app.press("Close");
+
+    app.menu("File/Outputs/Drill Data Production");
+    app.menu("File/Save Tool Information");
+    EXPECT_EQ(app.chooser_folder(), plots);
+}
+
 TEST_F(Manufacturing, TheShippedAperturesServeEveryShippedSize)
 {
     for (int size = 0; size < size_index_count; ++size) {

@@ -118,6 +118,8 @@ public:
 
     /// Answers the file chooser.
     void choose_file(const std::string& path);
+    /// The folder that the file chooser shows.
+    std::string chooser_folder() const;
 
     /// What a field shows.
     std::string value(std::string_view label) const;

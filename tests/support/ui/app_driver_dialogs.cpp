@@ -174,6 +174,14 @@ void AppDriver::choose_file(const std::string& path)
     });
 }
 
+std::string AppDriver::chooser_folder() const
+{
+    const auto* chooser = qobject_cast<QFileDialog*>(&usable_window());
+    if (!chooser)
+        throw DriverError{"No file chooser is open"};
+    return from_qt(chooser->directory().absolutePath());
+}
+
 std::string AppDriver::value(std::string_view label) const
 {
     QWidget& field = find_field(usable_window(), label);
