@@ -1,6 +1,8 @@
 // The rules that shape a path: ties, the grid, marks, smoothing and costs.
 #include "routing/ripup/engine/search/cost_router.h"
+#include "routing/ripup/engine/search/move_check.h"
 #include "routing/ripup/engine/search/open_list.h"
+#include "routing/ripup/engine/search/packed_grid.h"
 #include "routing/ripup/engine/search/path_emission.h"
 #include "routing/ripup/engine/search/window_marks.h"
 #include "routing/ripup/engine/steps/optimise.h"
@@ -24,6 +26,104 @@ TEST(RipupOpenList, GivesTheCheapestFirstAndTheLatestAmongEquals)
     while (!list.empty())
         order.push_back(list.ol_pop());
     EXPECT_THAT(order, ElementsAre(3, 4, 2, 1, 0));
+}
+
+/// Marking a box a word at a time leaves each cell as marking it cell by cell would.
+template <unsigned Bits>
+void expect_boxes_marked_as_cells(const Box& indices)
+{
+    const Box boxes[] = {
+        {{-5, 3}, {40, 3}},
+        {{2, -4}, {2, 30}},
+        {{7, 1}, {8, 2}},
+        {{8, 0}, {15, 0}},
+        {{9, 5}, {31, 6}},
+        {{30, 2}, {100, 9}},
+        {{-9, -9}, {-8, -8}},
+        {{-9, -9}, {-1, 20}},
+        {{20, 4}, {19, 4}},
+        {{0, 0}, {0, 0}},
+        Box{indices.high, indices.high},
+    };
+    PackedGrid<Bits> words;
+    PackedGrid<Bits> cells;
+    words.pgrid_create(indices);
+    cells.pgrid_create(indices);
+    for (unsigned value = 1; const Box& box : boxes) {
+        words.pgrid_or(box, value);
+        for (int y = box.low.y; y <= box.high.y; ++y)
+            for (int x = box.low.x; x <= box.high.x; ++x)
+                if (indices.contains({x, y}))
+                    cells.pgrid_set({x, y}, cells.pgrid_get({x, y}) | value);
+        value = value % PackedGrid<Bits>::all_ones + 1;
+    }
+    for (int y = indices.low.y - 1; y <= indices.high.y + 1; ++y)
+        for (int x = indices.low.x - 1; x <= indices.high.x + 1; ++x)
+            EXPECT_EQ(words.pgrid_get({x, y}), cells.pgrid_get({x, y})) << Bits << ": " << x << ' ' << y;
+}
+
+TEST(RipupPackedGrid, MarksABoxAsItsCellsOneByOne)
+{
+    expect_boxes_marked_as_cells<4>({{0, 0}, {32, 8}});
+    expect_boxes_marked_as_cells<4>({{0, 0}, {7, 3}});
+    expect_boxes_marked_as_cells<3>({{0, 0}, {29, 8}});
+    expect_boxes_marked_as_cells<3>({{-3, -2}, {41, 5}});
+}
+
+/// A via check that the window remembers answers as a fresh one would, until the copper changes.
+TEST(RipupMoveCheck, RemembersWhereViasFitOnlyWhileTheCopperStays)
+{
+    SrBoard board{{.count = 2}, {}};
+    std::vector<int> partpins;
+    for (const Point at : {Point{0, 0}, Point{1000, 0}}) {
+        partpins.push_back(board.sr_new_pinstack());
+        board.sr_set_pinstack_shape(partpins.back(), every_layer, Box{}.grown(20));
+        board.sr_add_partpin(partpins.back(), 1, at);
+    }
+    board.sr_add_net(1, partpins);
+    board.sr_add_net(2, {});
+    board.mapper.mapper_set_clearance(10);
+    board.sr_route_new(1, {}, {{{0, 10, {{400, 300}, {600, 300}}}}, {{.at = {500, 100}, .radius = 30}}});
+
+    CellMap map;
+    map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 2);
+    PinRows rows;
+    const PassCosts costs{{.pitch = 50, .major_overshoot = 200, .minor_overshoot = 400}, CostLimit::none};
+    const SearchRequest request{.pins = {0, 0, 1}};
+    const SearchFrame frame{map, rows, costs, board.first_pin(request.pins), board.second_pin(request.pins)};
+    const struct {
+        Point cell, at;
+    } asked[] = {
+        {{10, 2}, {500, 100}},   {{10, 2}, {500, 180}}, {{10, 2}, {520, 100}},   {{10, 6}, {500, 300}},
+        {{10, -6}, {500, -300}}, {{0, 0}, {0, 0}},      {{10, -6}, {500, -300}}, {{10, 2}, {500, 100}},
+    };
+    const auto fresh_answers = [&] {
+        std::vector<bool> fits;
+        for (const auto& [cell, at] : asked) {
+            WindowKnowledge none;
+            fits.push_back(
+                MoveChecker{board, none, map.grid(), frame, request, costs, 0}.cr_check_via(cell, at));
+        }
+        return fits;
+    };
+    const auto remembered_answers = [&](WindowKnowledge& known) {
+        MoveChecker checker{board, known, map.grid(), frame, request, costs, 0};
+        std::vector<bool> fits;
+        for (const auto& [cell, at] : asked)
+            fits.push_back(checker.cr_check_via(cell, at));
+        return fits;
+    };
+
+    WindowKnowledge known;
+    const std::vector<bool> before = fresh_answers();
+    EXPECT_THAT(before, ElementsAre(false, true, false, false, true, false, true, false));
+    EXPECT_EQ(remembered_answers(known), before);
+    EXPECT_EQ(remembered_answers(known), before);
+
+    board.sr_route_new(1, {}, {{}, {{.at = {500, -300}, .radius = 30}}});
+    const std::vector<bool> after = fresh_answers();
+    EXPECT_FALSE(after[4]);
+    EXPECT_EQ(remembered_answers(known), after);
 }
 
 TEST(RipupGrid, FollowsMostPinsAlsoBelowZeroAndBendsOntoTheOthers)
@@ -108,9 +208,9 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
         CellMap map;
         map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
         PinRows rows;
-        PinMaps pin_maps;
+        WindowKnowledge known;
         const SearchFrame frame{map, rows, costs, board.net(0).pins[0], board.net(0).pins[1]};
-        const MoveChecker checker{board, pin_maps, map.grid(), frame, request, costs, 0};
+        const MoveChecker checker{board, known, map.grid(), frame, request, costs, 0};
         std::vector<int> met;
         board.mapper.find(
             0, Shape::of_line({0, 0}, {50, 0}, 10), [](const MapperObject&) { return true; },

@@ -35,12 +35,34 @@ public:
         word = (word & ~(all_ones << shift_of(cell))) | value << shift_of(cell);
     }
 
+    /// Cells outside the grid are passed over. A row is done a word at a time, since a search window's maps
+    /// take thousands of such boxes.
     void pgrid_or(const Box& cells, unsigned value)
     {
         const Box inside = common_part(cells, indices_);
-        for (Point cell = inside.low; cell.y <= inside.high.y; ++cell.y)
-            for (cell.x = inside.low.x; cell.x <= inside.high.x; ++cell.x)
-                words_[word_of(cell)] |= value << shift_of(cell);
+        if (inside.low.x > inside.high.x)
+            return;
+        const unsigned first = column_of(inside.low);
+        const unsigned last = column_of(inside.high);
+        uint32_t pattern = 0;
+        for (unsigned cell = 0; cell < per_word; ++cell)
+            pattern |= value << cell * Bits;
+        const uint32_t first_mask = ~uint32_t{0} << first % per_word * Bits;
+        const unsigned beyond_last = (last % per_word + 1) * Bits;
+        const uint32_t last_mask = beyond_last == 32 ? ~uint32_t{0} : (uint32_t{1} << beyond_last) - 1;
+        for (int y = inside.low.y; y <= inside.high.y; ++y) {
+            uint32_t* row = &words_[(y - indices_.low.y) * words_per_row_];
+            const unsigned first_word = first / per_word;
+            const unsigned last_word = last / per_word;
+            if (first_word == last_word) {
+                row[first_word] |= pattern & first_mask & last_mask;
+                continue;
+            }
+            row[first_word] |= pattern & first_mask;
+            for (unsigned word = first_word + 1; word < last_word; ++word)
+                row[word] |= pattern;
+            row[last_word] |= pattern & last_mask;
+        }
     }
 
 private:

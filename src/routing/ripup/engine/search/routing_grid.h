@@ -14,6 +14,8 @@ struct RoutingGrid {
     int32_t pitch = 1;
     Point offset;
 
+    bool operator==(const RoutingGrid&) const = default;
+
     Point point_at(Point index) const { return offset + scaled(index, pitch); }
     Point index_below(Point p) const
     {

@@ -23,6 +23,7 @@ void Mapper::mapper_init()
 {
     nodes_ = std::vector<MapperNode>{};
     cache_ = {};
+    ++generation_;
 }
 
 void Mapper::mapper_add_box(int layer, Owner owner, const Box& box)
@@ -45,6 +46,7 @@ void Mapper::add(const MapperObject& object)
     if (nodes_.size() == most_nodes)
         throw SrOutOfMemory{SrOutOfMemory::mapper_nodes, nodes_per_block * sizeof(MapperNode)};
     cache_.drop();
+    ++generation_;
 
     const int added = object_count();
     nodes_.push_back({object});
@@ -62,6 +64,7 @@ void Mapper::add(const MapperObject& object)
 void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
 {
     cache_.drop();
+    ++generation_;
     for (MapperNode& node : std::span{nodes_}.subspan(objects.first, objects.count)) {
         node.hidden = hidden;
         if (node.object.owner.kind == Owner::Kind::route)

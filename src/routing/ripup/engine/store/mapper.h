@@ -42,6 +42,8 @@ struct OwnCopper {
             return owner.index == partpin_a || owner.index == partpin_b;
         return owner.kind == Owner::Kind::route && owner.net == net;
     }
+
+    bool operator==(const OwnCopper&) const = default;
 };
 
 /// A tree keyed in turn on the four sides of the objects' boxes. Objects are hidden, never removed, so a
@@ -94,6 +96,10 @@ public:
 
     /// Speeds up the queries inside a window until the objects next change. Returns the objects there.
     std::span<const WindowCache::Entry> mapper_cache_window(const Box& window);
+    bool mapper_caches_window(const Box& window) const { return cache_.is_of(window); }
+    /// Changes whenever an object is added, hidden or shown, so that what was learnt of the objects can be
+    /// known to hold still.
+    uint64_t generation() const { return generation_; }
     void mapper_cache_off() { cache_.drop(); }
     const MapperObject& object(int node) const { return nodes_[node].object; }
 
@@ -119,6 +125,7 @@ private:
     const std::vector<int>& overlapping(const Box& filter) const;
 
     std::vector<MapperNode> nodes_;
+    uint64_t generation_ = 0;
     int32_t clearance_ = 0;
     WindowCache cache_;
     std::vector<WindowCache::Entry> window_objects_;
