@@ -22,6 +22,9 @@ Mapper::Child Mapper::MapperNode::place_of(const Box& box) const
 void Mapper::mapper_init()
 {
     nodes_ = std::vector<MapperNode>{};
+    paths_ = {};
+    too_deep_ = false;
+    buckets_.clear();
     cache_ = {};
     ++generation_;
 }
@@ -50,15 +53,25 @@ void Mapper::add(const MapperObject& object)
 
     const int added = object_count();
     nodes_.push_back({object});
-    for (int at = 0; at != added;) {
+    TreePath path{};
+    int depth = 0;
+    for (int at = 0; at != added; ++depth) {
         MapperNode& parent = nodes_[at];
-        int& child = parent.children[parent.place_of(object.shape.box)];
+        const Child place = parent.place_of(object.shape.box);
+        int& child = parent.children[place];
         if (child == no_node) {
             child = added;
             nodes_.back().key = static_cast<uint8_t>((parent.key + 1) % key_count);
         }
+        if (depth < deepest_path) {
+            const uint64_t digit = place == high ? 1 : place == middle ? 2 : 3;
+            path[depth / 32] |= digit << (62 - 2 * (depth % 32));
+        }
         at = child;
     }
+    too_deep_ = too_deep_ || depth > deepest_path;
+    paths_.push_back(path);
+    buckets_.add(object.shape.box);
 }
 
 void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
@@ -73,6 +86,19 @@ void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
 }
 
 const std::vector<int>& Mapper::overlapping(const Box& filter) const
+{
+    if (too_deep_)
+        return overlapping_by_walk(filter);
+    overlapping_.clear();
+    buckets_.for_each_near(filter, [&](int node) {
+        if (!nodes_[node].hidden && nodes_[node].object.shape.box.overlaps(filter))
+            overlapping_.push_back(node);
+    });
+    std::ranges::sort(overlapping_, [&](int a, int b) { return paths_[a] < paths_[b]; });
+    return overlapping_;
+}
+
+const std::vector<int>& Mapper::overlapping_by_walk(const Box& filter) const
 {
     overlapping_.clear();
     pending_.assign(nodes_.empty() ? 0 : 1, 0);
