@@ -160,6 +160,38 @@ TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
     EXPECT_EQ(cell(10, 6).closed_edges(), set_of(south, west, south_east, north_west));
 }
 
+TEST(RipupWindowMarks, ASmallWindowMarksItsCellsAsALargerOneDoes)
+{
+    SrBoard board{{.count = 2}, {}};
+    board.sr_add_net(1, {});
+    board.sr_route_new(0, {}, {{{0, 10, {{-400, 300}, {1400, 300}, {1400, 700}}}}, {}});
+    board.sr_route_new(0, {}, {{{1, 10, {{-200, -200}, {1200, 1200}}}}, {}});
+    board.sr_route_new(0, {}, {{{1, 10, {{-300, 1300}, {1300, -300}}}}, {}});
+    const PassCosts costs{{.gravity_distance = 3, .gravity_strength = 5}, CostLimit::none};
+    PinRows rows;
+    const auto marked = [&](CellMap& map, Point start, Point target) {
+        map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 1500}}, 2);
+        const SearchFrame frame{map, rows, costs, {.at = start}, {.at = target}};
+        cr_mark_window(map, board, frame, costs, {.pins = {0}});
+        return frame.cells();
+    };
+    CellMap whole;
+    CellMap part;
+    marked(whole, {-500, -500}, {1500, 1500});
+    const Box cells = marked(part, {200, 250}, {700, 550});
+    const auto gravity = [](const CellMap& map, Point index, int layer) {
+        return map[Site{index, layer}].gravity();
+    };
+    for (int layer = 0; layer < 2; ++layer)
+        for (int y = cells.low.y; y <= cells.high.y; ++y)
+            for (int x = cells.low.x; x <= cells.high.x; ++x)
+                ASSERT_EQ(gravity(part, {x, y}, layer), gravity(whole, {x, y}, layer)) << x << ' ' << y;
+    // The track runs on beyond the window, where it leaves nothing.
+    EXPECT_GT(gravity(part, {10, 6}, 0), 0);
+    EXPECT_GT(gravity(whole, {0, 6}, 0), 0);
+    EXPECT_EQ(gravity(part, {0, 6}, 0), 0);
+}
+
 TEST(RipupSmoothing, MakesCornersSquareOrFortyFiveDegrees)
 {
     const struct {

@@ -40,20 +40,18 @@ public:
     void pgrid_or(const Box& cells, unsigned value)
     {
         const Box inside = common_part(cells, indices_);
-        if (inside.low.x > inside.high.x)
+        if (inside.low.x > inside.high.x || inside.low.y > inside.high.y)
             return;
         const unsigned first = column_of(inside.low);
         const unsigned last = column_of(inside.high);
-        uint32_t pattern = 0;
-        for (unsigned cell = 0; cell < per_word; ++cell)
-            pattern |= value << cell * Bits;
+        const unsigned first_word = first / per_word;
+        const unsigned last_word = last / per_word;
+        const uint32_t pattern = value * every_cell;
         const uint32_t first_mask = ~uint32_t{0} << first % per_word * Bits;
         const unsigned beyond_last = (last % per_word + 1) * Bits;
         const uint32_t last_mask = beyond_last == 32 ? ~uint32_t{0} : (uint32_t{1} << beyond_last) - 1;
-        for (int y = inside.low.y; y <= inside.high.y; ++y) {
-            uint32_t* row = &words_[(y - indices_.low.y) * words_per_row_];
-            const unsigned first_word = first / per_word;
-            const unsigned last_word = last / per_word;
+        uint32_t* row = &words_[word_of(inside.low) - first_word];
+        for (int y = inside.low.y; y <= inside.high.y; ++y, row += words_per_row_) {
             if (first_word == last_word) {
                 row[first_word] |= pattern & first_mask & last_mask;
                 continue;
@@ -67,6 +65,13 @@ public:
 
 private:
     static constexpr unsigned per_word = 32 / Bits;
+    /// A one in the lowest bit of every cell of a word.
+    static constexpr uint32_t every_cell = [] {
+        uint32_t ones = 0;
+        for (unsigned cell = 0; cell < per_word; ++cell)
+            ones |= uint32_t{1} << cell * Bits;
+        return ones;
+    }();
 
     unsigned column_of(Point cell) const { return static_cast<unsigned>(cell.x - indices_.low.x); }
     size_t word_of(Point cell) const
