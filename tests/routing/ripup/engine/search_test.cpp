@@ -126,6 +126,41 @@ TEST(RipupMoveCheck, RemembersWhereViasFitOnlyWhileTheCopperStays)
     EXPECT_EQ(remembered_answers(known), after);
 }
 
+TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
+{
+    const RoutingGrid grid{50, {}};
+    const Box cells{{4, 4}, {12, 10}};
+    PinMaps part;
+    PinMaps whole;
+    part.pgrid_window_create(grid, cells, 2);
+    whole.pgrid_window_create(grid, {{0, 0}, {16, 14}}, 2);
+    // Things on and just beyond each side of the window, one of them between grid lines.
+    const MapperObject objects[] = {
+        {Shape::of_box({{140, 300}, {180, 340}}), every_layer, {}},
+        {Shape::of_round({630, 170}, 20), 0, {}},
+        {Shape::of_line({560, 500}, {640, 580}, 10), 1, {}},
+        {Shape::of_box({{405, 545}, {440, 560}}), 0, {}},
+        {Shape::of_box({{660, 250}, {740, 270}}), 1, {}},
+        {Shape::of_box({{170, 170}, {190, 190}}), every_layer, {}},
+        {Shape::of_box({{170, 300}, {180, 340}}), 0, {}},
+        {Shape::of_box({{300, 520}, {340, 530}}), 1, {}},
+    };
+    for (const MapperObject& object : objects) {
+        part.pgrid_window_fill(object, 15);
+        whole.pgrid_window_fill(object, 15);
+    }
+    for (int layer = 0; layer < 2; ++layer)
+        for (int y = cells.low.y; y <= cells.high.y; ++y)
+            for (int x = cells.low.x; x <= cells.high.x; ++x)
+                for (int direction = 0; direction < direction_count; ++direction) {
+                    const auto move = static_cast<Direction>(direction);
+                    if (!cells.contains(Point{x, y} + direction_steps[move]))
+                        continue;
+                    ASSERT_EQ(part.pgrid_move(layer, {x, y}, move), whole.pgrid_move(layer, {x, y}, move))
+                        << layer << ": " << x << ' ' << y << ' ' << direction;
+                }
+}
+
 TEST(RipupGrid, FollowsMostPinsAlsoBelowZeroAndBendsOntoTheOthers)
 {
     const std::vector<SrPartpin> pins{{{-75, 10}}, {{125, -40}}, {{100, 100}}};

@@ -5,6 +5,7 @@ namespace tessel::ripup {
 void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers)
 {
     grid_ = grid;
+    cells_ = cells;
     maps_.resize(layers);
     for (Map& map : maps_)
         map.pgrid_create(cells);
@@ -14,6 +15,11 @@ void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
 {
     const Box grown = object.shape.box.grown(reach);
     const Box inside{grid_.index_above(grown.low), grid_.index_below(grown.high)};
+    // The marks reach one cell below and to the left of the points too near, and when there are none, the
+    // row or column beyond.
+    if (!cells_.overlaps({inside.low - Point{1, 1},
+                          {std::max(inside.low.x, inside.high.x), std::max(inside.low.y, inside.high.y)}}))
+        return;
     for (int layer = 0; layer < std::ssize(maps_); ++layer)
         if (object.layer == layer || object.layer == every_layer)
             mark(maps_[layer], inside, object.shape.kind == Shape::Kind::box);

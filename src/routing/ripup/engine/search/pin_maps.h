@@ -41,6 +41,7 @@ private:
     static void mark(Map& map, const Box& inside, bool solid);
 
     RoutingGrid grid_;
+    Box cells_;
     std::vector<Map> maps_;
 };
 
