@@ -28,7 +28,7 @@ TEST(RipupOpenList, GivesTheCheapestFirstAndTheLatestAmongEquals)
     EXPECT_THAT(order, ElementsAre(3, 4, 2, 1, 0));
 }
 
-/// Marking a box a word at a time leaves each cell as marking it cell by cell would.
+/// Marking a box of packed cells leaves each cell as setting it alone would.
 template <unsigned Bits>
 void expect_boxes_marked_as_cells(const Box& indices)
 {
@@ -50,11 +50,14 @@ void expect_boxes_marked_as_cells(const Box& indices)
     words.pgrid_create(indices);
     cells.pgrid_create(indices);
     for (unsigned value = 1; const Box& box : boxes) {
-        words.pgrid_or(box, value);
+        const auto bits_at = [&](int x, int y) {
+            return (value + 3 * x + 5 * y) & PackedGrid<Bits>::all_ones;
+        };
+        words.pgrid_or_each(box, bits_at);
         for (int y = box.low.y; y <= box.high.y; ++y)
             for (int x = box.low.x; x <= box.high.x; ++x)
                 if (indices.contains({x, y}))
-                    cells.pgrid_set({x, y}, cells.pgrid_get({x, y}) | value);
+                    cells.pgrid_set({x, y}, cells.pgrid_get({x, y}) | bits_at(x, y));
         value = value % PackedGrid<Bits>::all_ones + 1;
     }
     for (int y = indices.low.y - 1; y <= indices.high.y + 1; ++y)
@@ -124,6 +127,56 @@ TEST(RipupMoveCheck, RemembersWhereViasFitOnlyWhileTheCopperStays)
     const std::vector<bool> after = fresh_answers();
     EXPECT_FALSE(after[4]);
     EXPECT_EQ(remembered_answers(known), after);
+}
+
+TEST(RipupPinMaps, BlockThePointsTooNearAPadAndLeaveTheEdgesNearAnythingUnsure)
+{
+    using enum PinMaps::Answer;
+    const struct {
+        Shape shape;
+        Point from;
+        Direction direction;
+        PinMaps::Answer answer;
+    } cases[] = {
+        // A pad on grid point (5, 5) blocks it, and leaves unsure the edges that leave it and the diagonals
+        // that pass it.
+        {Shape::of_box({{50, 50}, {50, 50}}), {5, 4}, north, blocked},
+        {Shape::of_box({{50, 50}, {50, 50}}), {4, 4}, north_east, blocked},
+        {Shape::of_box({{50, 50}, {50, 50}}), {6, 6}, south_west, blocked},
+        {Shape::of_box({{50, 50}, {50, 50}}), {5, 5}, north, unknown},
+        {Shape::of_box({{50, 50}, {50, 50}}), {5, 5}, west, unknown},
+        {Shape::of_box({{50, 50}, {50, 50}}), {5, 4}, north_west, unknown},
+        {Shape::of_box({{50, 50}, {50, 50}}), {6, 5}, south_west, unknown},
+        {Shape::of_box({{50, 50}, {50, 50}}), {4, 4}, east, free},
+        {Shape::of_box({{50, 50}, {50, 50}}), {4, 5}, north, free},
+        {Shape::of_box({{50, 50}, {50, 50}}), {6, 5}, north, free},
+        // A via there blocks nothing for sure.
+        {Shape::of_round({50, 50}, 0), {5, 4}, north, unknown},
+        {Shape::of_round({50, 50}, 0), {4, 5}, east, unknown},
+        {Shape::of_round({50, 50}, 0), {4, 4}, north_east, unknown},
+        {Shape::of_round({50, 50}, 0), {4, 4}, east, free},
+        // Between grid lines, a pad is in the way of the diagonals across its square only.
+        {Shape::of_box({{52, 52}, {58, 58}}), {5, 5}, north_east, unknown},
+        {Shape::of_box({{52, 52}, {58, 58}}), {6, 5}, north_west, unknown},
+        {Shape::of_box({{52, 52}, {58, 58}}), {5, 5}, east, free},
+        {Shape::of_box({{52, 52}, {58, 58}}), {6, 6}, south, free},
+        // A wider pad: its inner points are blocked, and its rim is left unsure.
+        {Shape::of_box({{40, 30}, {70, 50}}), {4, 2}, north, blocked},
+        {Shape::of_box({{40, 30}, {70, 50}}), {6, 4}, east, blocked},
+        {Shape::of_box({{40, 30}, {70, 50}}), {5, 5}, north, unknown},
+        {Shape::of_box({{40, 30}, {70, 50}}), {7, 3}, east, unknown},
+        {Shape::of_box({{40, 30}, {70, 50}}), {3, 3}, south_east, unknown},
+        {Shape::of_box({{40, 30}, {70, 50}}), {3, 2}, east, free},
+        {Shape::of_box({{40, 30}, {70, 50}}), {8, 3}, north, free},
+        {Shape::of_box({{40, 30}, {70, 50}}), {4, 6}, east, free},
+    };
+    for (const auto& [shape, from, direction, answer] : cases) {
+        PinMaps maps;
+        maps.pgrid_window_create({10, {}}, {{0, 0}, {10, 10}}, 1);
+        maps.pgrid_window_fill({shape, 0, {}}, 0);
+        EXPECT_EQ(maps.pgrid_move(0, from, direction), answer)
+            << shape.box.low.x << ' ' << from.x << ' ' << from.y << ' ' << direction;
+    }
 }
 
 TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)

@@ -41,7 +41,6 @@ private:
     static void mark(Map& map, const Box& inside, bool solid);
 
     RoutingGrid grid_;
-    Box cells_;
     std::vector<Map> maps_;
 };
 
