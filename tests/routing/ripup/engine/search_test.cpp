@@ -169,10 +169,17 @@ TEST(RipupPinMaps, BlockThePointsTooNearAPadAndLeaveTheEdgesNearAnythingUnsure)
         {Shape::of_box({{40, 30}, {70, 50}}), {3, 2}, east, free},
         {Shape::of_box({{40, 30}, {70, 50}}), {8, 3}, north, free},
         {Shape::of_box({{40, 30}, {70, 50}}), {4, 6}, east, free},
+        // And one wider than a row pattern holds, reaching beyond the maps.
+        {Shape::of_box({{-50, 30}, {230, 50}}), {21, 4}, east, blocked},
+        {Shape::of_box({{-50, 30}, {230, 50}}), {23, 5}, north, unknown},
+        {Shape::of_box({{-50, 30}, {230, 50}}), {0, 5}, north, unknown},
+        {Shape::of_box({{-50, 30}, {230, 50}}), {23, 4}, east, unknown},
+        {Shape::of_box({{-50, 30}, {230, 50}}), {24, 4}, east, free},
+        {Shape::of_box({{-50, 30}, {230, 50}}), {5, 6}, east, free},
     };
     for (const auto& [shape, from, direction, answer] : cases) {
         PinMaps maps;
-        maps.pgrid_window_create({10, {}}, {{0, 0}, {10, 10}}, 1);
+        maps.pgrid_window_create({10, {}}, {{0, 0}, {30, 10}}, 1);
         maps.pgrid_window_fill({shape, 0, {}}, 0);
         EXPECT_EQ(maps.pgrid_move(0, from, direction), answer)
             << shape.box.low.x << ' ' << from.x << ' ' << from.y << ' ' << direction;

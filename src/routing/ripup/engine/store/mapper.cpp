@@ -89,12 +89,18 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
 {
     if (too_deep_)
         return overlapping_by_walk(filter);
-    overlapping_.clear();
+    // Most nodes part at the first levels, so their first word mostly settles the order.
+    ranked_.clear();
     buckets_.for_each_near(filter, [&](int node) {
         if (!nodes_[node].hidden && nodes_[node].object.shape.box.overlaps(filter))
-            overlapping_.push_back(node);
+            ranked_.emplace_back(paths_[node][0], node);
     });
-    std::ranges::sort(overlapping_, [&](int a, int b) { return paths_[a] < paths_[b]; });
+    std::ranges::sort(ranked_, [&](const std::pair<uint64_t, int>& a, const std::pair<uint64_t, int>& b) {
+        return a.first != b.first ? a.first < b.first : paths_[a.second] < paths_[b.second];
+    });
+    overlapping_.clear();
+    for (const auto& [first_word, node] : ranked_)
+        overlapping_.push_back(node);
     return overlapping_;
 }
 

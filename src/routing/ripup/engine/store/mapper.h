@@ -145,6 +145,7 @@ private:
     std::vector<WindowCache::Entry> window_objects_;
     mutable std::vector<int> pending_;
     mutable std::vector<int> overlapping_;
+    mutable std::vector<std::pair<uint64_t, int>> ranked_;
 };
 
 } // namespace tessel::ripup
