@@ -348,7 +348,8 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
                 return false;
             });
         ASSERT_THAT(met, ElementsAre(1, 0)); // else the board shows nothing
-        const Passage passage = checker.cr_check_move(frame.start().site, {0, 0}, east);
+        // The start pin is on every layer; a move is made on one.
+        const Passage passage = checker.cr_check_move({frame.start().site.index, 0}, {0, 0}, east);
         EXPECT_THAT(std::vector(passage.crossed.begin(), passage.crossed.end()), ElementsAre(1, 0));
     }
     // One track after the other: the one crossed last comes first.
