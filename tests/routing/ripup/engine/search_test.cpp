@@ -232,6 +232,8 @@ TEST(RipupGrid, FollowsMostPinsAlsoBelowZeroAndBendsOntoTheOthers)
     EXPECT_EQ(ends.grid_end_adjust({950, 1400}), (Point{970, 1400}));
     EXPECT_EQ(ends.grid_end_adjust({950, 1450}), (Point{950, 1450}));
     EXPECT_EQ(ends.grid_end_adjust({2600, 2050}), (Point{2600, 2040}));
+    const EndAdjustment on_grid{{50, {}}, {1000, 1000}, {3000, 2000}};
+    EXPECT_EQ(on_grid.grid_end_adjust({950, 1400}), (Point{950, 1400}));
 }
 
 TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
