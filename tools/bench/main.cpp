@@ -23,7 +23,7 @@ struct Task {
 
 constexpr Task tasks[] = {
     {"check", "IN.t2 [CLEARANCE]", check},      {"resave", "IN.t2 OUT.t2", resave},
-    {"route-grid", "IN.t2 OUT.t2", route_grid}, {"route-ripup", "IN.t2 OUT.t2 [PITCH]", route_ripup},
+    {"route-grid", "IN.t2 OUT.t2", route_grid}, {"route-ripup", "IN.t2 OUT.t2 [PITCH] [LOOPS]", route_ripup},
     {"redraw", "IN.t2 OUT.png", redraw},        {"plot", "IN.t2 FOLDER", plot},
 };
 

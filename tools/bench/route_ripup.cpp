@@ -1,4 +1,4 @@
-// Routes a design file with the rip-up router, by the job's own settings or at another pitch.
+// Routes a design file with the rip-up router, by the job's own settings or at another pitch and loop count.
 #include "bench/bench.h"
 #include "database/job.h"
 #include "layout/digitiser/part_pads.h"
@@ -39,8 +39,15 @@ Result<Figures> route_ripup(const Arguments& arguments)
     const Stopwatch stopwatch;
     if (const auto opened = open_job(arguments[0]); !opened)
         return opened.failure();
-    if (arguments.size() > 2)
+    // A pitch of 0 keeps the job's, so that a loop count can be given alone.
+    if (arguments.size() > 2 && arguments[2] != "0")
         set_pitch(job_parameters().router, parse_int(arguments[2]).value_or(0));
+    if (arguments.size() > 3) {
+        const std::optional<int> loops = parse_int(arguments[3]);
+        if (!loops || *loops < 0)
+            return Failure{"Not a loop count: " + arguments[3]};
+        job_parameters().router.loop_count = *loops;
+    }
     if (Progress unseen; std::ranges::all_of(job().layers, &ItemList::empty))
         dig_partpads(job(), unseen);
 

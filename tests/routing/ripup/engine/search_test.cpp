@@ -1,6 +1,8 @@
 // The rules that shape a path: ties, the grid, marks, smoothing and costs.
 #include "routing/ripup/engine/search/cost_router.h"
+#include "routing/ripup/engine/search/move_check.h"
 #include "routing/ripup/engine/search/open_list.h"
+#include "routing/ripup/engine/search/packed_grid.h"
 #include "routing/ripup/engine/search/path_emission.h"
 #include "routing/ripup/engine/search/window_marks.h"
 #include "routing/ripup/engine/steps/optimise.h"
@@ -27,6 +29,199 @@ TEST(RipupOpenList, GivesTheCheapestFirstAndTheLatestAmongEquals)
     EXPECT_THAT(order, ElementsAre(3, 4, 2, 1, 0));
 }
 
+/// Marking a box of packed cells leaves each cell as setting it alone would.
+template <unsigned Bits>
+void expect_boxes_marked_as_cells(const Box& indices)
+{
+    const Box boxes[] = {
+        {{-5, 3}, {40, 3}},
+        {{2, -4}, {2, 30}},
+        {{7, 1}, {8, 2}},
+        {{8, 0}, {15, 0}},
+        {{9, 5}, {31, 6}},
+        {{30, 2}, {100, 9}},
+        {{-9, -9}, {-8, -8}},
+        {{-9, -9}, {-1, 20}},
+        {{20, 4}, {19, 4}},
+        {{0, 0}, {0, 0}},
+        Box{indices.high, indices.high},
+    };
+    PackedGrid<Bits> words;
+    PackedGrid<Bits> cells;
+    words.pgrid_create(indices);
+    cells.pgrid_create(indices);
+    for (unsigned value = 1; const Box& box : boxes) {
+        const auto bits_at = [&](int x, int y) {
+            return (value + 3 * x + 5 * y) & PackedGrid<Bits>::all_ones;
+        };
+        words.pgrid_or_each(box, bits_at);
+        for (int y = box.low.y; y <= box.high.y; ++y)
+            for (int x = box.low.x; x <= box.high.x; ++x)
+                if (indices.contains({x, y}))
+                    cells.pgrid_set({x, y}, cells.pgrid_get({x, y}) | bits_at(x, y));
+        value = value % PackedGrid<Bits>::all_ones + 1;
+    }
+    for (int y = indices.low.y - 1; y <= indices.high.y + 1; ++y)
+        for (int x = indices.low.x - 1; x <= indices.high.x + 1; ++x)
+            EXPECT_EQ(words.pgrid_get({x, y}), cells.pgrid_get({x, y})) << Bits << ": " << x << ' ' << y;
+}
+
+TEST(RipupPackedGrid, MarksABoxAsItsCellsOneByOne)
+{
+    expect_boxes_marked_as_cells<4>({{0, 0}, {32, 8}});
+    expect_boxes_marked_as_cells<4>({{0, 0}, {7, 3}});
+    expect_boxes_marked_as_cells<3>({{0, 0}, {29, 8}});
+    expect_boxes_marked_as_cells<3>({{-3, -2}, {41, 5}});
+}
+
+/// A via check that the window remembers answers as a fresh one would, until the copper changes.
+TEST(RipupMoveCheck, RemembersWhereViasFitOnlyWhileTheCopperStays)
+{
+    SrBoard board{{.count = 2}, {}};
+    std::vector<int> partpins;
+    for (const Point at : {Point{0, 0}, Point{1000, 0}}) {
+        partpins.push_back(board.sr_new_pinstack());
+        board.sr_set_pinstack_shape(partpins.back(), every_layer, Box{}.grown(20));
+        board.sr_add_partpin(partpins.back(), 1, at);
+    }
+    board.sr_add_net(1, partpins);
+    board.sr_add_net(2, {});
+    board.mapper.mapper_set_clearance(10);
+    board.sr_route_new(1, {}, {{{0, 10, {{400, 300}, {600, 300}}}}, {{.at = {500, 100}, .radius = 30}}});
+
+    CellMap map;
+    map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 2);
+    PinRows rows;
+    const PassCosts costs{{.pitch = 50, .major_overshoot = 200, .minor_overshoot = 400}, CostLimit::none};
+    const SearchRequest request{.pins = {0, 0, 1}};
+    const SearchFrame frame{map, rows, costs, board.first_pin(request.pins), board.second_pin(request.pins)};
+    const struct {
+        Point cell, at;
+    } asked[] = {
+        {{10, 2}, {500, 100}},   {{10, 2}, {500, 180}}, {{10, 2}, {520, 100}},   {{10, 6}, {500, 300}},
+        {{10, -6}, {500, -300}}, {{0, 0}, {0, 0}},      {{10, -6}, {500, -300}}, {{10, 2}, {500, 100}},
+    };
+    const auto fresh_answers = [&] {
+        std::vector<bool> fits;
+        for (const auto& [cell, at] : asked) {
+            WindowKnowledge none;
+            fits.push_back(
+                MoveChecker{board, none, map.grid(), frame, request, costs, 0}.cr_check_via(cell, at));
+        }
+        return fits;
+    };
+    const auto remembered_answers = [&](WindowKnowledge& known) {
+        MoveChecker checker{board, known, map.grid(), frame, request, costs, 0};
+        std::vector<bool> fits;
+        for (const auto& [cell, at] : asked)
+            fits.push_back(checker.cr_check_via(cell, at));
+        return fits;
+    };
+
+    WindowKnowledge known;
+    const std::vector<bool> before = fresh_answers();
+    EXPECT_THAT(before, ElementsAre(false, true, false, false, true, false, true, false));
+    EXPECT_EQ(remembered_answers(known), before);
+    EXPECT_EQ(remembered_answers(known), before);
+
+    board.sr_route_new(1, {}, {{}, {{.at = {500, -300}, .radius = 30}}});
+    const std::vector<bool> after = fresh_answers();
+    EXPECT_FALSE(after[4]);
+    EXPECT_EQ(remembered_answers(known), after);
+}
+
+TEST(RipupPinMaps, BlockThePointsTooNearAPadAndLeaveTheEdgesNearAnythingUnsure)
+{
+    using enum PinMaps::Answer;
+    const struct {
+        Shape shape;
+        Point from;
+        Direction direction;
+        PinMaps::Answer answer;
+    } cases[] = {
+        // A pad on grid point (5, 5) blocks it, and leaves unsure the edges that leave it and the diagonals
+        // that pass it.
+        {Shape::of_box({{50, 50}, {50, 50}}), {5, 4}, north, blocked},
+        {Shape::of_box({{50, 50}, {50, 50}}), {4, 4}, north_east, blocked},
+        {Shape::of_box({{50, 50}, {50, 50}}), {6, 6}, south_west, blocked},
+        {Shape::of_box({{50, 50}, {50, 50}}), {5, 5}, north, unknown},
+        {Shape::of_box({{50, 50}, {50, 50}}), {5, 5}, west, unknown},
+        {Shape::of_box({{50, 50}, {50, 50}}), {5, 4}, north_west, unknown},
+        {Shape::of_box({{50, 50}, {50, 50}}), {6, 5}, south_west, unknown},
+        {Shape::of_box({{50, 50}, {50, 50}}), {4, 4}, east, free},
+        {Shape::of_box({{50, 50}, {50, 50}}), {4, 5}, north, free},
+        {Shape::of_box({{50, 50}, {50, 50}}), {6, 5}, north, free},
+        // A via there blocks nothing for sure.
+        {Shape::of_round({50, 50}, 0), {5, 4}, north, unknown},
+        {Shape::of_round({50, 50}, 0), {4, 5}, east, unknown},
+        {Shape::of_round({50, 50}, 0), {4, 4}, north_east, unknown},
+        {Shape::of_round({50, 50}, 0), {4, 4}, east, free},
+        // Between grid lines, a pad is in the way of the diagonals across its square only.
+        {Shape::of_box({{52, 52}, {58, 58}}), {5, 5}, north_east, unknown},
+        {Shape::of_box({{52, 52}, {58, 58}}), {6, 5}, north_west, unknown},
+        {Shape::of_box({{52, 52}, {58, 58}}), {5, 5}, east, free},
+        {Shape::of_box({{52, 52}, {58, 58}}), {6, 6}, south, free},
+        // A wider pad: its inner points are blocked, and its rim is left unsure.
+        {Shape::of_box({{40, 30}, {70, 50}}), {4, 2}, north, blocked},
+        {Shape::of_box({{40, 30}, {70, 50}}), {6, 4}, east, blocked},
+        {Shape::of_box({{40, 30}, {70, 50}}), {5, 5}, north, unknown},
+        {Shape::of_box({{40, 30}, {70, 50}}), {7, 3}, east, unknown},
+        {Shape::of_box({{40, 30}, {70, 50}}), {3, 3}, south_east, unknown},
+        {Shape::of_box({{40, 30}, {70, 50}}), {3, 2}, east, free},
+        {Shape::of_box({{40, 30}, {70, 50}}), {8, 3}, north, free},
+        {Shape::of_box({{40, 30}, {70, 50}}), {4, 6}, east, free},
+        // And one wider than a row pattern holds, reaching beyond the maps.
+        {Shape::of_box({{-50, 30}, {230, 50}}), {21, 4}, east, blocked},
+        {Shape::of_box({{-50, 30}, {230, 50}}), {23, 5}, north, unknown},
+        {Shape::of_box({{-50, 30}, {230, 50}}), {0, 5}, north, unknown},
+        {Shape::of_box({{-50, 30}, {230, 50}}), {23, 4}, east, unknown},
+        {Shape::of_box({{-50, 30}, {230, 50}}), {24, 4}, east, free},
+        {Shape::of_box({{-50, 30}, {230, 50}}), {5, 6}, east, free},
+    };
+    for (const auto& [shape, from, direction, answer] : cases) {
+        PinMaps maps;
+        maps.pgrid_window_create({10, {}}, {{0, 0}, {30, 10}}, 1);
+        maps.pgrid_window_fill({shape, 0, {}}, 0);
+        EXPECT_EQ(maps.pgrid_move(0, from, direction), answer)
+            << shape.box.low.x << ' ' << from.x << ' ' << from.y << ' ' << direction;
+    }
+}
+
+TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
+{
+    const RoutingGrid grid{50, {}};
+    const Box cells{{4, 4}, {12, 10}};
+    PinMaps part;
+    PinMaps whole;
+    part.pgrid_window_create(grid, cells, 2);
+    whole.pgrid_window_create(grid, {{0, 0}, {16, 14}}, 2);
+    // Things on and just beyond each side of the window, one of them between grid lines.
+    const MapperObject objects[] = {
+        {Shape::of_box({{140, 300}, {180, 340}}), every_layer, {}},
+        {Shape::of_round({630, 170}, 20), 0, {}},
+        {Shape::of_line({560, 500}, {640, 580}, 10), 1, {}},
+        {Shape::of_box({{405, 545}, {440, 560}}), 0, {}},
+        {Shape::of_box({{660, 250}, {740, 270}}), 1, {}},
+        {Shape::of_box({{170, 170}, {190, 190}}), every_layer, {}},
+        {Shape::of_box({{170, 300}, {180, 340}}), 0, {}},
+        {Shape::of_box({{300, 520}, {340, 530}}), 1, {}},
+    };
+    for (const MapperObject& object : objects) {
+        part.pgrid_window_fill(object, 15);
+        whole.pgrid_window_fill(object, 15);
+    }
+    for (int layer = 0; layer < 2; ++layer)
+        for (int y = cells.low.y; y <= cells.high.y; ++y)
+            for (int x = cells.low.x; x <= cells.high.x; ++x)
+                for (int direction = 0; direction < direction_count; ++direction) {
+                    const auto move = static_cast<Direction>(direction);
+                    if (!cells.contains(Point{x, y} + direction_steps[move]))
+                        continue;
+                    ASSERT_EQ(part.pgrid_move(layer, {x, y}, move), whole.pgrid_move(layer, {x, y}, move))
+                        << layer << ": " << x << ' ' << y << ' ' << direction;
+                }
+}
+
 TEST(RipupGrid, FollowsMostPinsAlsoBelowZeroAndBendsOntoTheOthers)
 {
     const std::vector<SrPartpin> pins{{{-75, 10}}, {{125, -40}}, {{100, 100}}};
@@ -38,6 +233,8 @@ TEST(RipupGrid, FollowsMostPinsAlsoBelowZeroAndBendsOntoTheOthers)
     EXPECT_EQ(ends.grid_end_adjust({950, 1400}), (Point{970, 1400}));
     EXPECT_EQ(ends.grid_end_adjust({950, 1450}), (Point{950, 1450}));
     EXPECT_EQ(ends.grid_end_adjust({2600, 2050}), (Point{2600, 2040}));
+    const EndAdjustment on_grid{{50, {}}, {1000, 1000}, {3000, 2000}};
+    EXPECT_EQ(on_grid.grid_end_adjust({950, 1400}), (Point{950, 1400}));
 }
 
 TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
@@ -59,6 +256,38 @@ TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
     EXPECT_EQ(cell(2, 2).closed_edges(), set_of(south_east, north_east));
     EXPECT_EQ(cell(8, 4).closed_edges(), set_of(south, east, north, west));
     EXPECT_EQ(cell(10, 6).closed_edges(), set_of(south, west, south_east, north_west));
+}
+
+TEST(RipupWindowMarks, ASmallWindowMarksItsCellsAsALargerOneDoes)
+{
+    SrBoard board{{.count = 2}, {}};
+    board.sr_add_net(1, {});
+    board.sr_route_new(0, {}, {{{0, 10, {{-400, 300}, {1400, 300}, {1400, 700}}}}, {}});
+    board.sr_route_new(0, {}, {{{1, 10, {{-200, -200}, {1200, 1200}}}}, {}});
+    board.sr_route_new(0, {}, {{{1, 10, {{-300, 1300}, {1300, -300}}}}, {}});
+    const PassCosts costs{{.gravity_distance = 3, .gravity_strength = 5}, CostLimit::none};
+    PinRows rows;
+    const auto marked = [&](CellMap& map, Point start, Point target) {
+        map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 1500}}, 2);
+        const SearchFrame frame{map, rows, costs, {.at = start}, {.at = target}};
+        cr_mark_window(map, board, frame, costs, {.pins = {0}});
+        return frame.cells();
+    };
+    CellMap whole;
+    CellMap part;
+    marked(whole, {-500, -500}, {1500, 1500});
+    const Box cells = marked(part, {200, 250}, {700, 550});
+    const auto gravity = [](const CellMap& map, Point index, int layer) {
+        return map[Site{index, layer}].gravity();
+    };
+    for (int layer = 0; layer < 2; ++layer)
+        for (int y = cells.low.y; y <= cells.high.y; ++y)
+            for (int x = cells.low.x; x <= cells.high.x; ++x)
+                ASSERT_EQ(gravity(part, {x, y}, layer), gravity(whole, {x, y}, layer)) << x << ' ' << y;
+    // The track runs on beyond the window, where it leaves nothing.
+    EXPECT_GT(gravity(part, {10, 6}, 0), 0);
+    EXPECT_GT(gravity(whole, {0, 6}, 0), 0);
+    EXPECT_EQ(gravity(part, {0, 6}, 0), 0);
 }
 
 TEST(RipupSmoothing, MakesCornersSquareOrFortyFiveDegrees)
@@ -109,9 +338,9 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
         CellMap map;
         map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
         PinRows rows;
-        PinMaps pin_maps;
+        WindowKnowledge known;
         const SearchFrame frame{map, rows, costs, board.net(0).pins[0], board.net(0).pins[1]};
-        const MoveChecker checker{board, pin_maps, map.grid(), frame, request, costs, 0};
+        const MoveChecker checker{board, known, map.grid(), frame, request, costs, 0};
         std::vector<int> met;
         board.mapper.find(
             0, Shape::of_line({0, 0}, {50, 0}, 10), [](const MapperObject&) { return true; },
@@ -122,6 +351,7 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
                 return false;
             });
         ASSERT_THAT(met, ElementsAre(1, 0)); // else the board shows nothing
+        // The start pin is on every layer; a move is made on one.
         const Passage passage = checker.cr_check_move({frame.start().site.index, 0}, {0, 0}, east);
         EXPECT_THAT(std::vector(passage.crossed.begin(), passage.crossed.end()), ElementsAre(1, 0));
     }

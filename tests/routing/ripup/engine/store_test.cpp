@@ -71,6 +71,43 @@ TEST(RipupMapper, NeverMissesWhatExactGeometryFindsWithOrWithoutItsCache)
     EXPECT_GT(clear, 1000);
 }
 
+TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)
+{
+    std::mt19937 random{2};
+    const auto any = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(random() % (high - low + 1));
+    };
+    const auto any_box = [&](int32_t most_size) {
+        const Point low{any(-40'000, 40'000), any(-40'000, 40'000)};
+        return Box{low, low + Point{any(0, most_size), any(0, most_size)}};
+    };
+
+    Mapper mapper;
+    for (int added = 0; added < 3000; ++added) {
+        // Mostly small things on a board, some across many buckets and some beyond them.
+        const Box box = added % 50 == 0  ? any_box(20'000)
+                        : added % 7 == 0 ? any_box(100)
+                                         : [&] {
+                                               const Point low{any(-3000, 3000), any(-3000, 3000)};
+                                               return Box{low, low + Point{any(0, 200), any(0, 200)}};
+                                           }();
+        if (added % 3 == 0)
+            mapper.mapper_add_line(any(-1, 1), {}, box.low, box.high, 2 * any(1, 10));
+        else
+            mapper.mapper_add_box(any(-1, 1), {}, box);
+        if (const int first = any(0, added); added % 11 == 0)
+            mapper.mapper_set_hidden({first, std::min(any(0, 3), added + 1 - first)}, any(0, 1) == 1);
+    }
+    for (int query = 0; query < 300; ++query) {
+        const Box filter = query % 10 == 0 ? any_box(30'000) : [&] {
+            const Point low{any(-3500, 3500), any(-3500, 3500)};
+            return Box{low, low + Point{any(0, 1500), any(0, 1500)}};
+        }();
+        const std::vector<int> by_walk = mapper.overlapping_by_walk(filter);
+        ASSERT_EQ(mapper.overlapping(filter), by_walk) << query;
+    }
+}
+
 TEST(RipupProfile, AnArcBecomesChordsOfAboutAHundredThouFromItsRoundedCentre)
 {
     const struct {

@@ -21,7 +21,7 @@ public:
     Search(CostRouter& router, const SearchFrame& frame, const SearchRequest& request)
         : board_(router.board_), costs_(router.costs_), map_(router.map_), open_list_(router.open_list_),
           records_(router.records_), free_records_(router.free_records_), frame_(frame), request_(request),
-          checker_(router.board_, router.pin_maps_, map_.grid(), frame, request, costs_,
+          checker_(router.board_, router.window_knowledge_, map_.grid(), frame, request, costs_,
                    router.necked_width_),
           direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count
                                                                                : direction_count)
@@ -141,7 +141,7 @@ private:
             if (!improves(next, true) || frame_.cr_cell_point(site).at != point)
                 continue;
             if (!via_fits)
-                via_fits = checker_.cr_check_via(point);
+                via_fits = checker_.cr_check_via(cell.site.index, point);
             if (*via_fits)
                 enter(next);
         }
@@ -263,7 +263,6 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     if (const std::optional<CostCell> target = Search{*this, frame, request}.run())
         if (auto copper = cr_trace_back(board_, map_, frame, target->site, request.pins, necked_width_))
             result = {request.pins, std::move(*copper), target->crossed};
-    board_.mapper.mapper_cache_off();
     map_.cr_clear_map(frame.cells());
     host_.sr_cb_window(frame.window());
     return result;

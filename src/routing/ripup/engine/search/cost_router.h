@@ -48,7 +48,7 @@ private:
     int32_t necked_width_ = 0;
 
     CellMap map_;
-    PinMaps pin_maps_;
+    WindowKnowledge window_knowledge_;
     OpenList open_list_;
     std::vector<CostCell> records_;
     std::vector<int> free_records_;

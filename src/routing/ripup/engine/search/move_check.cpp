@@ -2,19 +2,56 @@
 
 namespace tessel::ripup {
 
-MoveChecker::MoveChecker(SrBoard& board, PinMaps& pin_maps, const RoutingGrid& grid, const SearchFrame& frame,
-                         const SearchRequest& request, const PassCosts& costs, int32_t necked_width)
-    : board_(board), pin_maps_(pin_maps), grid_(grid), frame_(frame), request_(request),
-      own_(board.own_copper(request.pins)), net_width_(board.net(request.pins.net).width),
+bool WindowKnowledge::holds_for(const Setting& setting, uint64_t generation)
+{
+    if (generation_ == generation && setting_ == setting)
+        return true;
+    generation_.reset();
+    return false;
+}
+
+void WindowKnowledge::learnt_for(const Setting& setting, uint64_t generation)
+{
+    setting_ = setting;
+    generation_ = generation;
+    vias_.assign(static_cast<size_t>(setting.cells.width() + 1) * (setting.cells.height() + 1), {});
+}
+
+std::optional<bool> WindowKnowledge::via_fits(Point cell, Point at) const
+{
+    const ViaAnswer& answer = vias_[offset_of(cell)];
+    if (answer.fits == ViaAnswer::Fits::unknown || answer.at != at)
+        return std::nullopt;
+    return answer.fits == ViaAnswer::Fits::yes;
+}
+
+void WindowKnowledge::set_via_fits(Point cell, Point at, bool fits)
+{
+    vias_[offset_of(cell)] = {at, fits ? ViaAnswer::Fits::yes : ViaAnswer::Fits::no};
+}
+
+MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid,
+                         const SearchFrame& frame, const SearchRequest& request, const PassCosts& costs,
+                         int32_t necked_width)
+    : board_(board), known_(known), pin_maps_(known.pin_maps()), grid_(grid), frame_(frame),
+      request_(request), own_(board.own_copper(request.pins)), net_width_(board.net(request.pins.net).width),
       necked_width_(necked_width), may_neck_(costs.necking && necked_width > 0 && necked_width != net_width_),
       firmest_crossable_(request.ripping_up && costs.rip_fixed_routes ? Hold::fixed : Hold::loose)
 {
     const int32_t clearance = board.mapper.clearance();
     const Box surroundings = frame.window().grown(net_width_ + 2 * board.via_radius + clearance + grid.pitch);
+    const WindowKnowledge::Setting setting{grid,       frame.cells(), surroundings,     own_,
+                                           net_width_, clearance,     board.via_radius, board.layers.count};
+    if (known.holds_for(setting, board.mapper.generation()) &&
+        board.mapper.mapper_caches_window(surroundings))
+        return;
+
+    PinMaps& pin_maps = known.pin_maps();
     pin_maps.pgrid_window_create(grid, frame.cells(), board.layers.count);
     for (const WindowCache::Entry& entry : board.mapper.mapper_cache_window(surroundings))
         if (const MapperObject& object = board.mapper.object(entry.node); !own_.includes(object.owner))
             pin_maps.pgrid_window_fill(object, clearance + (net_width_ + 1) / 2);
+    known.learnt_for(setting, board.mapper.generation());
 }
 
 Passage MoveChecker::cr_check_move(const Site& site, Point from, Direction direction) const
@@ -78,13 +115,18 @@ bool MoveChecker::may_cross(int slot) const
            std::ranges::find(request_.excluded, slot) == request_.excluded.end();
 }
 
-bool MoveChecker::cr_check_via(Point at) const
+bool MoveChecker::cr_check_via(Point cell, Point at)
 {
+    if (const std::optional<bool> known = known_.via_fits(cell, at))
+        return *known;
     // A via may sit on its own net's tracks, and exactly on one of its vias.
-    return !board_.mapper.mapper_find_round(at, board_.via_radius, [&](const MapperObject& object) {
-        return object.owner.net != own_.net ||
-               (object.shape.kind == Shape::Kind::round && object.shape.from != at);
-    });
+    const bool fits =
+        !board_.mapper.mapper_find_round(at, board_.via_radius, [&](const MapperObject& object) {
+            return object.owner.net != own_.net ||
+                   (object.shape.kind == Shape::Kind::round && object.shape.from != at);
+        });
+    known_.set_via_fits(cell, at, fits);
+    return fits;
 }
 
 } // namespace tessel::ripup

@@ -16,22 +16,73 @@ struct Passage {
     CrossedRoutes crossed;
 };
 
+/// What the checks of one window learn that holds for as long as the board's copper stays as it is: the pin
+/// maps, and whether a via fits at each cell. The searches of a connection with more and more crossings
+/// allowed look at one window in turn, and the later ones start from what the first one learnt.
+class WindowKnowledge {
+public:
+    /// Everything on which the knowledge depends besides the copper.
+    struct Setting {
+        RoutingGrid grid;
+        Box cells;
+        Box surroundings;
+        OwnCopper own;
+        int32_t net_width = 0;
+        int32_t clearance = 0;
+        int32_t via_radius = 0;
+        int layers = 0;
+
+        bool operator==(const Setting&) const = default;
+    };
+
+    /// Whether it holds for this setting on the board's copper as it is now. Else it is forgotten.
+    bool holds_for(const Setting& setting, uint64_t generation);
+    void learnt_for(const Setting& setting, uint64_t generation);
+
+    PinMaps& pin_maps() { return pin_maps_; }
+    const PinMaps& pin_maps() const { return pin_maps_; }
+
+    /// Nothing when the via check at this cell, whose board point is `at`, has not been made.
+    std::optional<bool> via_fits(Point cell, Point at) const;
+    void set_via_fits(Point cell, Point at, bool fits);
+
+private:
+    struct ViaAnswer {
+        /// A cell's point may be steered differently on each layer.
+        Point at;
+        enum class Fits : uint8_t { unknown, no, yes } fits = Fits::unknown;
+    };
+
+    size_t offset_of(Point cell) const
+    {
+        const Point from_corner = cell - setting_.cells.low;
+        return static_cast<size_t>(from_corner.y) * (setting_.cells.width() + 1) + from_corner.x;
+    }
+
+    Setting setting_;
+    std::optional<uint64_t> generation_;
+    PinMaps pin_maps_;
+    std::vector<ViaAnswer> vias_;
+};
+
 class MoveChecker {
 public:
-    /// Fills the pin maps and the mapper's cache for the frame's window. Nothing may be added to the board or
-    /// taken from it while this lives.
-    MoveChecker(SrBoard& board, PinMaps& pin_maps, const RoutingGrid& grid, const SearchFrame& frame,
+    /// Fills the pin maps and the mapper's cache for the frame's window, unless what is known of the window
+    /// still holds. Nothing may be added to the board or taken from it while this lives.
+    MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid, const SearchFrame& frame,
                 const SearchRequest& request, const PassCosts& costs, int32_t necked_width);
 
     /// The move from a cell, whose board point is `from`, to its neighbour.
     Passage cr_check_move(const Site& site, Point from, Direction direction) const;
-    bool cr_check_via(Point at) const;
+    /// At the cell with this index, whose board point is `at`.
+    bool cr_check_via(Point cell, Point at);
 
 private:
     Passage ask_mapper(int layer, Point from, Point to, bool necked) const;
     bool may_cross(int slot) const;
 
     const SrBoard& board_;
+    WindowKnowledge& known_;
     const PinMaps& pin_maps_;
     RoutingGrid grid_;
     const SearchFrame& frame_;

@@ -3,6 +3,7 @@
 
 #include "routing/ripup/engine/lengths.h"
 
+#include <array>
 #include <vector>
 
 namespace tessel::ripup {
@@ -35,17 +36,58 @@ public:
         word = (word & ~(all_ones << shift_of(cell))) | value << shift_of(cell);
     }
 
-    void pgrid_or(const Box& cells, unsigned value)
+    /// Ors into each cell of the box what `bits_at(x, y)` gives for it; cells outside the grid are passed
+    /// over.
+    template <typename BitsAt>
+    void pgrid_or_each(const Box& cells, BitsAt&& bits_at)
     {
         const Box inside = common_part(cells, indices_);
-        for (Point cell = inside.low; cell.y <= inside.high.y; ++cell.y)
-            for (cell.x = inside.low.x; cell.x <= inside.high.x; ++cell.x)
-                words_[word_of(cell)] |= value << shift_of(cell);
+        for (int y = inside.low.y; y <= inside.high.y; ++y) {
+            uint32_t* row = &words_[(y - indices_.low.y) * words_per_row_];
+            for (int x = inside.low.x; x <= inside.high.x; ++x) {
+                const unsigned column = column_of({x, y});
+                row[column / per_word] |= bits_at(x, y) << column % per_word * Bits;
+            }
+        }
+    }
+
+    /// The most cells that a row pattern holds.
+    static constexpr int pattern_cells = 64 / Bits;
+
+    /// Ors a row pattern, its cells packed from the low bits up as in the grid, into the cells from x_low
+    /// onwards of each row from y_low to y_high; cells outside the grid are passed over.
+    void pgrid_or_pattern(int y_low, int y_high, int x_low, uint64_t pattern, int cells)
+    {
+        static_assert(32 % Bits == 0, "a pattern runs on from word to word");
+        if (x_low < indices_.low.x) {
+            const int dropped = indices_.low.x - x_low;
+            pattern = dropped >= cells ? 0 : pattern >> dropped * Bits;
+            cells -= dropped;
+            x_low = indices_.low.x;
+        }
+        cells = std::min(cells, indices_.high.x - x_low + 1);
+        y_low = std::max(y_low, indices_.low.y);
+        y_high = std::min(y_high, indices_.high.y);
+        if (cells <= 0 || pattern == 0 || y_low > y_high)
+            return;
+        if (cells < pattern_cells)
+            pattern &= (uint64_t{1} << cells * Bits) - 1;
+        const unsigned column = column_of({x_low, 0});
+        const unsigned shift = column % per_word * Bits;
+        const size_t first_word = column / per_word;
+        const size_t words = (column + cells - 1) / per_word - first_word + 1;
+        // The pattern split at the words' bounds.
+        const std::array<uint32_t, 3> pieces{static_cast<uint32_t>(pattern << shift),
+                                             static_cast<uint32_t>(pattern >> (32 - shift)),
+                                             static_cast<uint32_t>(shift == 0 ? 0 : pattern >> (64 - shift))};
+        uint32_t* row = &words_[static_cast<size_t>(y_low - indices_.low.y) * words_per_row_ + first_word];
+        for (int y = y_low; y <= y_high; ++y, row += words_per_row_)
+            for (size_t word = 0; word < words; ++word)
+                row[word] |= pieces[word];
     }
 
 private:
     static constexpr unsigned per_word = 32 / Bits;
-
     unsigned column_of(Point cell) const { return static_cast<unsigned>(cell.x - indices_.low.x); }
     size_t word_of(Point cell) const
     {

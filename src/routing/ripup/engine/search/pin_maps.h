@@ -39,8 +39,17 @@ private:
     using Map = PackedGrid<4>;
 
     static void mark(Map& map, const Box& inside, bool solid);
+    static void mark_by_rows(Map& map, const Box& inside, unsigned fill);
+    /// The marks reach one cell below and to the left of the points too near, and when there are none, the
+    /// row or column beyond.
+    static Box marked_by(const Box& inside)
+    {
+        return {inside.low - Point{1, 1},
+                {std::max(inside.low.x, inside.high.x), std::max(inside.low.y, inside.high.y)}};
+    }
 
     RoutingGrid grid_;
+    Box cells_;
     std::vector<Map> maps_;
 };
 

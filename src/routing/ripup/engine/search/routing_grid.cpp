@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/search/routing_grid.h"
 
+#include <algorithm>
+
 namespace tessel::ripup {
 namespace {
 
@@ -27,6 +29,7 @@ EndAdjustment::EndAdjustment(const RoutingGrid& grid, Point start, Point target)
         return End{grid_point, p - grid_point};
     };
     ends_ = {end_at(start), end_at(target)};
+    off_grid_ = std::ranges::any_of(ends_, [](const End& end) { return end.remainder != Point{}; });
 
     // Ends on one grid line share it half and half.
     const Point apart = span(ends_[0].grid_point, ends_[1].grid_point);

@@ -14,6 +14,8 @@ struct RoutingGrid {
     int32_t pitch = 1;
     Point offset;
 
+    bool operator==(const RoutingGrid&) const = default;
+
     Point point_at(Point index) const { return offset + scaled(index, pitch); }
     Point index_below(Point p) const
     {
@@ -51,6 +53,9 @@ public:
 
     Point grid_end_adjust(Point p) const
     {
+        // Most connections join pins on the grid, and every point of their search asks.
+        if (!off_grid_)
+            return p;
         return p + Point{shift_along(&Point::x, &Point::y, p), shift_along(&Point::y, &Point::x, p)};
     }
 
@@ -76,6 +81,7 @@ private:
     std::array<End, 2> ends_;
     /// How far along the columns the x shifts reach, and how far along the rows the y shifts.
     Point reach_;
+    bool off_grid_ = false;
 };
 
 } // namespace tessel::ripup

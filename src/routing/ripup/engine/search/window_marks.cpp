@@ -47,10 +47,17 @@ public:
         const Point across{-segment.step.y, segment.step.x};
         for (int distance = 0; distance <= gravity_distance; ++distance) {
             const int overhang = segment.is_diagonal() ? 0 : distance;
-            for (int along = -overhang; along <= segment.length + overhang; ++along)
-                for (const int side : {-distance, distance})
-                    if (Cell* cell = cell_at(segment.cell(along) + scaled(across, side), segment.layer))
-                        cell->raise_gravity(gravity_distance + 1 - distance);
+            for (const int side : {-distance, distance}) {
+                // Only the stretch of the line within the window's cells is looked at.
+                const Point base = segment.first + scaled(across, side);
+                int from = -overhang;
+                int to = segment.length + overhang;
+                clip_along(base.x, segment.step.x, frame_.cells().low.x, frame_.cells().high.x, from, to);
+                clip_along(base.y, segment.step.y, frame_.cells().low.y, frame_.cells().high.y, from, to);
+                for (int along = from; along <= to; ++along)
+                    map_[{base + scaled(segment.step, along), segment.layer}].raise_gravity(gravity_distance +
+                                                                                            1 - distance);
+            }
         }
     }
 
@@ -65,6 +72,21 @@ public:
     }
 
 private:
+    /// Narrows [from, to] to the steps at which `base + step * along` lies within [low, high].
+    static void clip_along(int32_t base, int32_t step, int32_t low, int32_t high, int& from, int& to)
+    {
+        if (step == 0) {
+            if (base < low || base > high)
+                to = from - 1;
+        } else if (step > 0) {
+            from = std::max(from, low - base);
+            to = std::min(to, high - base);
+        } else {
+            from = std::max(from, base - high);
+            to = std::min(to, base - low);
+        }
+    }
+
     Cell* cell_at(Point index, int layer)
     {
         return frame_.cells().contains(index) ? &map_[{index, layer}] : nullptr;

@@ -22,7 +22,11 @@ Mapper::Child Mapper::MapperNode::place_of(const Box& box) const
 void Mapper::mapper_init()
 {
     nodes_ = std::vector<MapperNode>{};
+    paths_ = {};
+    too_deep_ = false;
+    buckets_.clear();
     cache_ = {};
+    ++generation_;
 }
 
 void Mapper::mapper_add_box(int layer, Owner owner, const Box& box)
@@ -45,23 +49,35 @@ void Mapper::add(const MapperObject& object)
     if (nodes_.size() == most_nodes)
         throw SrOutOfMemory{SrOutOfMemory::mapper_nodes, nodes_per_block * sizeof(MapperNode)};
     cache_.drop();
+    ++generation_;
 
     const int added = object_count();
     nodes_.push_back({object});
-    for (int at = 0; at != added;) {
+    TreePath path{};
+    int depth = 0;
+    for (int at = 0; at != added; ++depth) {
         MapperNode& parent = nodes_[at];
-        int& child = parent.children[parent.place_of(object.shape.box)];
+        const Child place = parent.place_of(object.shape.box);
+        int& child = parent.children[place];
         if (child == no_node) {
             child = added;
             nodes_.back().key = static_cast<uint8_t>((parent.key + 1) % key_count);
         }
+        if (depth < deepest_path) {
+            const uint64_t digit = place == high ? 1 : place == middle ? 2 : 3;
+            path[depth / 32] |= digit << (62 - 2 * (depth % 32));
+        }
         at = child;
     }
+    too_deep_ = too_deep_ || depth > deepest_path;
+    paths_.push_back(path);
+    buckets_.add(object.shape.box);
 }
 
 void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
 {
     cache_.drop();
+    ++generation_;
     for (MapperNode& node : std::span{nodes_}.subspan(objects.first, objects.count)) {
         node.hidden = hidden;
         if (node.object.owner.kind == Owner::Kind::route)
@@ -70,6 +86,25 @@ void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
 }
 
 const std::vector<int>& Mapper::overlapping(const Box& filter) const
+{
+    if (too_deep_)
+        return overlapping_by_walk(filter);
+    // Most nodes part at the first levels, so their first word mostly settles the order.
+    ranked_.clear();
+    buckets_.for_each_near(filter, [&](int node) {
+        if (!nodes_[node].hidden && nodes_[node].object.shape.box.overlaps(filter))
+            ranked_.emplace_back(paths_[node][0], node);
+    });
+    std::ranges::sort(ranked_, [&](const std::pair<uint64_t, int>& a, const std::pair<uint64_t, int>& b) {
+        return a.first != b.first ? a.first < b.first : paths_[a.second] < paths_[b.second];
+    });
+    overlapping_.clear();
+    for (const auto& [first_word, node] : ranked_)
+        overlapping_.push_back(node);
+    return overlapping_;
+}
+
+const std::vector<int>& Mapper::overlapping_by_walk(const Box& filter) const
 {
     overlapping_.clear();
     pending_.assign(nodes_.empty() ? 0 : 1, 0);

@@ -3,6 +3,7 @@
 
 #include "routing/ripup/engine/memory_usage.h"
 #include "routing/ripup/engine/records.h"
+#include "routing/ripup/engine/store/bucket_index.h"
 #include "routing/ripup/engine/store/shape.h"
 #include "routing/ripup/engine/store/window_cache.h"
 
@@ -42,10 +43,13 @@ struct OwnCopper {
             return owner.index == partpin_a || owner.index == partpin_b;
         return owner.kind == Owner::Kind::route && owner.net == net;
     }
+
+    bool operator==(const OwnCopper&) const = default;
 };
 
 /// A tree keyed in turn on the four sides of the objects' boxes. Objects are hidden, never removed, so a
-/// ripped route comes back with one call; compaction builds a fresh tree.
+/// ripped route comes back with one call; compaction builds a fresh tree. The tree sets the order in which a
+/// query meets the objects; buckets find them.
 class Mapper {
 public:
     void mapper_init();
@@ -94,10 +98,19 @@ public:
 
     /// Speeds up the queries inside a window until the objects next change. Returns the objects there.
     std::span<const WindowCache::Entry> mapper_cache_window(const Box& window);
+    bool mapper_caches_window(const Box& window) const { return cache_.is_of(window); }
+    /// Changes whenever an object is added, hidden or shown, so that what was learnt of the objects can be
+    /// known to hold still.
+    uint64_t generation() const { return generation_; }
     void mapper_cache_off() { cache_.drop(); }
     const MapperObject& object(int node) const { return nodes_[node].object; }
 
     MemoryUsage mapper_statistics() const;
+
+    /// The visible objects whose boxes overlap the filter, in the order of a walk down the tree; good until
+    /// the next call. The second finds them by the walk itself.
+    const std::vector<int>& overlapping(const Box& filter) const;
+    const std::vector<int>& overlapping_by_walk(const Box& filter) const;
 
 private:
     static constexpr int no_node = -1;
@@ -114,16 +127,25 @@ private:
         Child place_of(const Box& box) const;
     };
 
+    /// A node's way down from the root, two bits a level, so that comparing two of them tells which one a
+    /// walk meets first: a node before its subtrees, and those in the order high, middle, low.
+    using TreePath = std::array<uint64_t, 4>;
+    static constexpr int deepest_path = 4 * 32;
+
     void add(const MapperObject& object);
-    /// The visible nodes whose boxes overlap the filter; good until the next call.
-    const std::vector<int>& overlapping(const Box& filter) const;
 
     std::vector<MapperNode> nodes_;
+    std::vector<TreePath> paths_;
+    /// Whether some node lies too deep for its path, so that only the walk gives the order.
+    bool too_deep_ = false;
+    BucketIndex buckets_;
+    uint64_t generation_ = 0;
     int32_t clearance_ = 0;
     WindowCache cache_;
     std::vector<WindowCache::Entry> window_objects_;
     mutable std::vector<int> pending_;
     mutable std::vector<int> overlapping_;
+    mutable std::vector<std::pair<uint64_t, int>> ranked_;
 };
 
 } // namespace tessel::ripup

@@ -23,6 +23,8 @@ public:
         return starts_.capacity() * sizeof(uint32_t) + entries_.capacity() * sizeof(Entry);
     }
 
+    bool is_of(const Box& window) const { return valid_ && window_ == window; }
+
     bool covers(const Box& area) const
     {
         return valid_ && window_.contains(area.low) && window_.contains(area.high);
