@@ -103,6 +103,30 @@ TEST_F(FuturenetImport, OnlyAKeyTypedAfterTheQuestionAnswersIt)
     finish();
 }
 
+TEST_F(FuturenetImport, KeysTypedAheadOfATableAreNoEntryInIt)
+{
+    open(futurenet::sample_pin_list);
+    pick(import_all);
+    // "j" answers the question; what came quickly after it was typed before the partcode table was shown.
+    app.run([] {
+        for (const KeyCode key : {KeyCode{'j'}, key_right, KeyCode{'x'}, key_enter})
+            vdu_queue_key(key);
+    });
+    EXPECT_EQ(vdu_row_text(7), "1 )          R                          R               RESA8");
+    app.key(Qt::Key_Escape);
+    app.key(Qt::Key_Escape);
+    EXPECT_THAT(vdu_row_text(23), HasSubstr("Abort Wiring List Generation"));
+    app.run([] {
+        for (const KeyCode key : {KeyCode{'n'}, KeyCode{'x'}, key_enter})
+            vdu_queue_key(key);
+    });
+    EXPECT_THAT(vdu_row_text(23), Not(HasSubstr("Abort")));
+    translate();
+    finish();
+    EXPECT_EQ(job_part_ref_text(job_parameters().prefixes, job().parts.at(0).ref), "IC1");
+    EXPECT_THAT(job().names, ElementsAre("AD/A0", "AD/A1", "MCLK", "D/12", "**000012"));
+}
+
 TEST_F(FuturenetImport, OtherFilesAreRefusedAndTheVariablesAreKept)
 {
     open("PINLIST,1\n");

@@ -115,8 +115,11 @@ Wiring Importer::convert_wiring()
 
 void Importer::finish(const PartList& parts, Wiring wiring)
 {
-    if (!report_.empty())
+    if (!report_.empty()) {
+        // A key typed while the lists were converted must not page or close the report unread.
+        vdu_flush_keys();
         vdu_pager_show("Futurenet Conversion Problems ", report_.text());
+    }
     pw_carry_over_netcodes(wiring.nets);
     job_parameters().power_names = wiring.power_names;
     job_checkin_parts(parts);

@@ -104,6 +104,8 @@ void PartcodeEditor::run()
 
 void fut_edit_partcodes(PartcodeTable& table)
 {
+    // Keys typed while the file was read, or with the question before, were meant for nothing here.
+    vdu_flush_keys();
     PartcodeEditor{table}.run();
 }
 

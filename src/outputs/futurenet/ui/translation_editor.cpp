@@ -210,6 +210,8 @@ void TranslationEditor::run()
 
 void fut_edit_translations(Translations& translations)
 {
+    // Keys typed while the lists were converted, or with the question before, were meant for nothing here.
+    vdu_flush_keys();
     TranslationEditor{translations}.run();
 }
 
