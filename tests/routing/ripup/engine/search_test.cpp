@@ -74,10 +74,10 @@ TEST(RipupPackedGrid, MarksABoxAsItsCellsOneByOne)
     expect_boxes_marked_as_cells<3>({{-3, -2}, {41, 5}});
 }
 
-/// A via check that the window remembers answers as a fresh one would, until the copper changes.
-TEST(RipupMoveCheck, RemembersWhereViasFitOnlyWhileTheCopperStays)
+/// Net 1 from a pin at (0, 0) to one at (1000, 0), on every one of the layers.
+SrBoard board_with_two_pins(int layers)
 {
-    SrBoard board{{.count = 2}, {}};
+    SrBoard board{{.count = layers}, {}};
     std::vector<int> partpins;
     for (const Point at : {Point{0, 0}, Point{1000, 0}}) {
         partpins.push_back(board.sr_new_pinstack());
@@ -85,6 +85,13 @@ TEST(RipupMoveCheck, RemembersWhereViasFitOnlyWhileTheCopperStays)
         board.sr_add_partpin(partpins.back(), 1, at);
     }
     board.sr_add_net(1, partpins);
+    return board;
+}
+
+/// A via check that the window remembers answers as a fresh one would, until the copper changes.
+TEST(RipupMoveCheck, RemembersWhereViasFitOnlyWhileTheCopperStays)
+{
+    SrBoard board = board_with_two_pins(2);
     board.sr_add_net(2, {});
     board.mapper.mapper_set_clearance(10);
     board.sr_route_new(1, {}, {{{0, 10, {{400, 300}, {600, 300}}}}, {{.at = {500, 100}, .radius = 30}}});
@@ -309,14 +316,7 @@ TEST(RipupSmoothing, MakesCornersSquareOrFortyFiveDegrees)
 /// One routing layer, net 0 from (0, 0) to (1000, 0), and a route of a net of its own along each track.
 SrBoard board_crossed_by(std::initializer_list<std::vector<Point>> tracks)
 {
-    SrBoard board{{.count = 1}, {}};
-    std::vector<int> partpins;
-    for (const Point at : {Point{0, 0}, Point{1000, 0}}) {
-        partpins.push_back(board.sr_new_pinstack());
-        board.sr_set_pinstack_shape(partpins.back(), every_layer, Box{}.grown(20));
-        board.sr_add_partpin(partpins.back(), 1, at);
-    }
-    board.sr_add_net(1, partpins);
+    SrBoard board = board_with_two_pins(1);
     board.sr_set_net_width(1, 10, NetKind::signal);
     for (int code = 2; const std::vector<Point>& points : tracks) {
         board.sr_add_net(code, {});
