@@ -3,6 +3,7 @@
 #include "routing/ripup/engine/store/connections.h"
 #include "routing/ripup/engine/store/connectivity.h"
 #include "routing/ripup/engine/store/profile.h"
+#include "routing/ripup/engine/store/window_cache.h"
 
 #include <gmock/gmock.h>
 
@@ -69,6 +70,45 @@ TEST(RipupMapper, NeverMissesWhatExactGeometryFindsWithOrWithoutItsCache)
         clear += !hit;
     }
     EXPECT_GT(clear, 1000);
+}
+
+TEST(RipupWindowCache, OffersWhatOverlapsAndATallNarrowEntryOnlyOnce)
+{
+    std::mt19937 random{7};
+    const auto any = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(random() % (high - low + 1));
+    };
+    // Squares are 64 wide here; the tall entries lie within one column and cross several rows.
+    const Box window = Box{}.grown(1000);
+    std::vector<WindowCache::Entry> entries;
+    for (int node = 0; node < 300; ++node) {
+        const Point low{any(-1100, 1000), any(-1100, 1000)};
+        const bool tall = node % 2 == 0;
+        const Point size = tall ? Point{any(0, 20), any(64, 400)} : Point{any(0, 300), any(0, 300)};
+        entries.push_back({Box{low, low + size}, every_layer, node});
+    }
+    WindowCache cache;
+    cache.build(window, entries);
+
+    for (int query = 0; query < 500; ++query) {
+        const Point low{any(-1000, 900), any(-1000, 700)};
+        const Box area{low, low + Point{any(0, 100), any(0, 300)}};
+        ASSERT_TRUE(cache.covers(area));
+        std::vector<int> offers(entries.size());
+        cache.find(area, [&](const WindowCache::Entry& entry) {
+            ++offers[entry.node];
+            return false;
+        });
+        for (const WindowCache::Entry& entry : entries) {
+            const auto column = [&](int32_t x) { return (std::max(x, window.low.x) - window.low.x) >> 6; };
+            if (!entry.box.overlaps(area))
+                ASSERT_EQ(offers[entry.node], 0);
+            else if (column(entry.box.low.x) == column(entry.box.high.x))
+                ASSERT_EQ(offers[entry.node], 1);
+            else
+                ASSERT_GE(offers[entry.node], 1);
+        }
+    }
 }
 
 TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)

@@ -4,6 +4,7 @@
 
 #include "routing/ripup/engine/records.h"
 
+#include <limits>
 #include <span>
 
 namespace tessel::ripup {
@@ -30,17 +31,21 @@ public:
         return valid_ && window_.contains(area.low) && window_.contains(area.high);
     }
 
-    /// Offers every entry that overlaps a covered area, some more than once, until `found` returns true.
+    /// Offers every entry that overlaps a covered area until `found` returns true: in the first row of the
+    /// area's squares that holds it, and there once for each of its squares. A row offers only the entries
+    /// that begin in it, bar the first, which has met those that begin below.
     template <typename Found>
     bool find(const Box& area, Found&& found) const
     {
         const Box squares = squares_of(area);
+        int32_t low_y = std::numeric_limits<int32_t>::min();
         for (int row = squares.low.y; row <= squares.high.y; ++row) {
             const Entry* entry = entries_.data() + starts_[row * columns_ + squares.low.x];
             const Entry* end = entries_.data() + starts_[row * columns_ + squares.high.x + 1];
             for (; entry != end; ++entry)
-                if (entry->box.overlaps(area) && found(*entry))
+                if (entry->box.overlaps(area) && entry->box.low.y >= low_y && found(*entry))
                     return true;
+            low_y = window_.low.y + ((row + 1) << shift_);
         }
         return false;
     }
