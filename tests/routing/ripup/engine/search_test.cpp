@@ -137,6 +137,85 @@ TEST(RipupMoveCheck, RemembersWhereViasFitOnlyWhileTheCopperStays)
     EXPECT_EQ(remembered_answers(known), after);
 }
 
+/// Six connections side by side, each window with a pad of no net and a track of another net beside its line:
+/// a search that takes up a window again answers as a first one would, whichever windows came between, until
+/// the copper changes.
+TEST(RipupMoveCheck, KeepsWhatSeveralWindowsLearntApartWhileTheCopperStays)
+{
+    SrBoard board{{.count = 2}, {}};
+    board.mapper.mapper_set_clearance(10);
+    const auto add_pin = [&](Point at) {
+        const int pinstack = board.sr_new_pinstack();
+        board.sr_set_pinstack_shape(pinstack, every_layer, Box{}.grown(20));
+        board.sr_add_partpin(pinstack, 1, at);
+        return static_cast<int>(board.partpins().size()) - 1;
+    };
+    constexpr int connections = 6;
+    constexpr int32_t apart = 300;
+    for (int k = 0; k < connections; ++k) {
+        add_pin({500, k * apart + 40});
+        board.sr_add_net(k + 1, std::array{add_pin({0, k * apart}), add_pin({1000, k * apart})});
+        board.sr_set_net_width(k + 1, 10, NetKind::signal);
+    }
+    board.sr_add_net(50, {});
+    const int other = board.sr_net_index(50);
+    for (int k = 0; k < connections; ++k)
+        board.sr_route_new(other, {}, {{{0, 10, {{700, k * apart - 150}, {700, k * apart + 150}}}}, {}});
+
+    CellMap map;
+    map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, connections * apart + 500}}, 2);
+    PinRows rows;
+    const PassCosts costs{{.pitch = 50, .major_overshoot = 100, .minor_overshoot = 100}, CostLimit::none};
+    const SearchRequest requests[] = {{.capacity = 0}, {.capacity = 1, .ripping_up = true}};
+
+    // Every move out of the cells around the pad and the track, on both layers, and the via at each cell.
+    const auto answers = [&](WindowKnowledge& known, int k, const SearchRequest& asked) {
+        SearchRequest request = asked;
+        request.pins = {k, 0, 1};
+        const SearchFrame frame{map, rows, costs, board.first_pin(request.pins),
+                                board.second_pin(request.pins)};
+        MoveChecker checker{board, known, map.grid(), frame, request, costs, 0};
+        std::vector<std::vector<int>> found;
+        const Point middle = map.grid().index_below({550, k * apart});
+        for (int y = middle.y - 2; y <= middle.y + 2; ++y)
+            for (int x = middle.x - 4; x <= middle.x + 4; ++x) {
+                const SteeredPoint at = frame.cr_cell_point({{x, y}, 0});
+                found.push_back({checker.cr_check_via({x, y}, at.at)});
+                for (int layer = 0; layer < 2; ++layer)
+                    for (int direction = 0; direction < direction_count; ++direction) {
+                        const Site site{{x, y}, layer};
+                        if (!frame.cells().contains(site.index + direction_steps[direction]))
+                            continue;
+                        const Passage passage =
+                            checker.cr_check_move(site, frame.cr_cell_point(site).at, Direction(direction));
+                        found.push_back({passage.possible});
+                        found.back().insert(found.back().end(), passage.crossed.begin(),
+                                            passage.crossed.end());
+                    }
+            }
+        return found;
+    };
+    const auto expect_as_fresh = [&](WindowKnowledge& known) {
+        for (const int k : {0, 1, 2, 3, 4, 5, 0, 5, 1, 1, 2, 0, 3})
+            for (const SearchRequest& request : requests) {
+                WindowKnowledge none;
+                EXPECT_EQ(answers(known, k, request), answers(none, k, request))
+                    << k << ' ' << request.capacity;
+            }
+    };
+
+    WindowKnowledge none;
+    const auto fresh = answers(none, 0, requests[1]);
+    const auto count = [&](const std::vector<int>& answer) { return std::ranges::count(fresh, answer); };
+    ASSERT_GT(count({0}), 0);    // else the board bars nothing
+    ASSERT_GT(count({1, 0}), 0); // and the track is not crossed
+
+    WindowKnowledge known;
+    expect_as_fresh(known);
+    board.sr_route_new(other, {}, {{{1, 10, {{450, -200}, {450, connections * apart}}}}, {}});
+    expect_as_fresh(known);
+}
+
 TEST(RipupPinMaps, BlockThePointsTooNearAPadAndLeaveTheEdgesNearAnythingUnsure)
 {
     using enum PinMaps::Answer;

@@ -4,22 +4,32 @@ namespace tessel::ripup {
 
 bool WindowKnowledge::holds_for(const Setting& setting, uint64_t generation)
 {
-    if (generation_ == generation && setting_ == setting)
-        return true;
-    generation_.reset();
-    return false;
+    const auto held = [&](const Window& window) {
+        return window.generation == generation && window.setting == setting;
+    };
+    const auto longest_unused = [&](const Window& a, const Window& b) {
+        // What the copper no longer bears out goes first.
+        return std::pair{a.generation == generation, a.used} < std::pair{b.generation == generation, b.used};
+    };
+    const auto found = std::ranges::find_if(windows_, held);
+    const bool holds = found != windows_.end();
+    current_ = holds ? &*found : &*std::ranges::min_element(windows_, longest_unused);
+    current_->used = ++uses_;
+    if (!holds)
+        current_->generation.reset();
+    return holds;
 }
 
 void WindowKnowledge::learnt_for(const Setting& setting, uint64_t generation)
 {
-    setting_ = setting;
-    generation_ = generation;
-    vias_.assign(static_cast<size_t>(setting.cells.width() + 1) * (setting.cells.height() + 1), {});
+    current_->setting = setting;
+    current_->generation = generation;
+    current_->vias.assign(static_cast<size_t>(setting.cells.width() + 1) * (setting.cells.height() + 1), {});
 }
 
 std::optional<bool> WindowKnowledge::via_fits(Point cell, Point at) const
 {
-    const ViaAnswer& answer = vias_[offset_of(cell)];
+    const ViaAnswer& answer = current_->vias[current_->offset_of(cell)];
     if (answer.fits == ViaAnswer::Fits::unknown || answer.at != at)
         return std::nullopt;
     return answer.fits == ViaAnswer::Fits::yes;
@@ -27,14 +37,14 @@ std::optional<bool> WindowKnowledge::via_fits(Point cell, Point at) const
 
 void WindowKnowledge::set_via_fits(Point cell, Point at, bool fits)
 {
-    vias_[offset_of(cell)] = {at, fits ? ViaAnswer::Fits::yes : ViaAnswer::Fits::no};
+    current_->vias[current_->offset_of(cell)] = {at, fits ? ViaAnswer::Fits::yes : ViaAnswer::Fits::no};
 }
 
 MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid,
                          const SearchFrame& frame, const SearchRequest& request, const PassCosts& costs,
                          int32_t necked_width)
-    : board_(board), known_(known), pin_maps_(known.pin_maps()), grid_(grid), frame_(frame),
-      request_(request), own_(board.own_copper(request.pins)), net_width_(board.net(request.pins.net).width),
+    : board_(board), known_(known), grid_(grid), frame_(frame), request_(request),
+      own_(board.own_copper(request.pins)), net_width_(board.net(request.pins.net).width),
       necked_width_(necked_width), may_neck_(costs.necking && necked_width > 0 && necked_width != net_width_),
       firmest_crossable_(request.ripping_up && costs.rip_fixed_routes ? Hold::fixed : Hold::loose)
 {
@@ -42,9 +52,14 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
     const Box surroundings = frame.window().grown(net_width_ + 2 * board.via_radius + clearance + grid.pitch);
     const WindowKnowledge::Setting setting{grid,       frame.cells(), surroundings,     own_,
                                            net_width_, clearance,     board.via_radius, board.layers.count};
-    if (known.holds_for(setting, board.mapper.generation()) &&
-        board.mapper.mapper_caches_window(surroundings))
+    const bool holds = known.holds_for(setting, board.mapper.generation());
+    pin_maps_ = &known.pin_maps();
+    if (holds) {
+        // The mapper keeps one window in its cache, and the order in which it meets things depends on it.
+        if (!board.mapper.mapper_caches_window(surroundings))
+            board.mapper.mapper_cache_window(surroundings);
         return;
+    }
 
     PinMaps& pin_maps = known.pin_maps();
     pin_maps.pgrid_window_create(grid, frame.cells(), board.layers.count);
@@ -63,7 +78,7 @@ Passage MoveChecker::cr_check_move(const Site& site, Point from, Direction direc
         return {};
 
     if (from == grid_.point_at(site.index) && to.at == grid_.point_at(neighbour.index)) {
-        const PinMaps::Answer answer = pin_maps_.pgrid_move(site.layer, site.index, direction);
+        const PinMaps::Answer answer = pin_maps_->pgrid_move(site.layer, site.index, direction);
         if (answer == PinMaps::Answer::free)
             return {.possible = true};
         if (answer == PinMaps::Answer::blocked && !may_neck_ && request_.capacity == 0)

@@ -16,9 +16,10 @@ struct Passage {
     CrossedRoutes crossed;
 };
 
-/// What the checks of one window learn that holds for as long as the board's copper stays as it is: the pin
+/// What the checks of a window learn that holds for as long as the board's copper stays as it is: the pin
 /// maps, and whether a via fits at each cell. The searches of a connection with more and more crossings
-/// allowed look at one window in turn, and the later ones start from what the first one learnt.
+/// allowed look at the windows of its candidate pairs of ends in turn, and the later ones start from what the
+/// first ones learnt. A few windows are kept; the one that has gone unused longest makes way for a new one.
 class WindowKnowledge {
 public:
     /// Everything on which the knowledge depends besides the copper.
@@ -35,34 +36,47 @@ public:
         bool operator==(const Setting&) const = default;
     };
 
-    /// Whether it holds for this setting on the board's copper as it is now. Else it is forgotten.
+    /// Makes the window of this setting the current one. Whether what is known of it holds on the board's
+    /// copper as it is now; else the window starts with nothing known.
     bool holds_for(const Setting& setting, uint64_t generation);
+    /// What the current window holds has been learnt.
     void learnt_for(const Setting& setting, uint64_t generation);
 
-    PinMaps& pin_maps() { return pin_maps_; }
-    const PinMaps& pin_maps() const { return pin_maps_; }
+    PinMaps& pin_maps() { return current_->pin_maps; }
+    const PinMaps& pin_maps() const { return current_->pin_maps; }
 
     /// Nothing when the via check at this cell, whose board point is `at`, has not been made.
     std::optional<bool> via_fits(Point cell, Point at) const;
     void set_via_fits(Point cell, Point at, bool fits);
 
 private:
+    /// As many as a connection has candidate pairs of ends, which its searches take in turn.
+    static constexpr int kept_windows = 5;
+
     struct ViaAnswer {
         /// A cell's point may be steered differently on each layer.
         Point at;
         enum class Fits : uint8_t { unknown, no, yes } fits = Fits::unknown;
     };
 
-    size_t offset_of(Point cell) const
-    {
-        const Point from_corner = cell - setting_.cells.low;
-        return static_cast<size_t>(from_corner.y) * (setting_.cells.width() + 1) + from_corner.x;
-    }
+    struct Window {
+        Setting setting;
+        std::optional<uint64_t> generation;
+        PinMaps pin_maps;
+        std::vector<ViaAnswer> vias;
+        /// When it was last made the current one.
+        uint64_t used = 0;
 
-    Setting setting_;
-    std::optional<uint64_t> generation_;
-    PinMaps pin_maps_;
-    std::vector<ViaAnswer> vias_;
+        size_t offset_of(Point cell) const
+        {
+            const Point from_corner = cell - setting.cells.low;
+            return static_cast<size_t>(from_corner.y) * (setting.cells.width() + 1) + from_corner.x;
+        }
+    };
+
+    std::array<Window, kept_windows> windows_;
+    Window* current_ = windows_.data();
+    uint64_t uses_ = 0;
 };
 
 class MoveChecker {
@@ -83,7 +97,8 @@ private:
 
     const SrBoard& board_;
     WindowKnowledge& known_;
-    const PinMaps& pin_maps_;
+    /// The current window's, once it is known which that is.
+    const PinMaps* pin_maps_ = nullptr;
     RoutingGrid grid_;
     const SearchFrame& frame_;
     const SearchRequest& request_;
