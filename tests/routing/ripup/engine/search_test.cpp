@@ -448,6 +448,46 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
     }
 }
 
+/// Two moves of one search over the same three tracks, the one at x = 40 fixed: each move crosses what the
+/// request allows, whatever the move before it met.
+TEST(RipupCrossing, AMoveCrossesOnlyTheRoutesThatTheRequestAllows)
+{
+    SrBoard board = board_crossed_by({{{20, -500}, {20, 500}}, {{30, -500}, {30, 500}}});
+    board.sr_add_net(4, {});
+    board.sr_route_new(board.sr_net_index(4), {}, {{{0, 10, {{40, -500}, {40, 500}}, Hold::fixed}}, {}});
+    CellMap map;
+    map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+    PinRows rows;
+    const std::vector<int> none;
+    const std::vector<int> second{1};
+    const struct {
+        int capacity;
+        const std::vector<int>& excluded;
+        bool rip_fixed;
+        std::vector<int> crossed; // empty: the move can't be made
+    } cases[] = {
+        {3, none, true, {1, 2, 0}}, {3, none, false, {}},       {2, none, true, {}},
+        {3, second, true, {}},      {3, none, true, {1, 2, 0}},
+    };
+    for (const auto& [capacity, excluded, rip_fixed, crossed] : cases) {
+        const RouterPassSettings pass{
+            .pitch = 50, .major_overshoot = 100, .minor_overshoot = 100, .rip_fixed_routes = rip_fixed};
+        const PassCosts costs{pass, CostLimit::none};
+        const SearchRequest request{
+            .pins = {0, 0, 1}, .capacity = capacity, .excluded = excluded, .ripping_up = true};
+        WindowKnowledge known;
+        const SearchFrame frame{map, rows, costs, board.net(0).pins[0], board.net(0).pins[1]};
+        const MoveChecker checker{board, known, map.grid(), frame, request, costs, 0};
+        for (const Point from : {Point{0, 50}, Point{0, -50}}) {
+            const Passage passage = checker.cr_check_move({*map.grid().index_of(from), 0}, from, east);
+            EXPECT_EQ(passage.possible, !crossed.empty()) << capacity << ' ' << rip_fixed << ' ' << from.y;
+            if (passage.possible) {
+                EXPECT_EQ(std::vector(passage.crossed.begin(), passage.crossed.end()), crossed) << from.y;
+            }
+        }
+    }
+}
+
 TEST(RipupCrossing, AViaStandsOnlyWhereBothLayersPutItsCell)
 {
     // From the bottom to the top along a grid line beside the gap between two top pads, with room for the

@@ -126,8 +126,15 @@ Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) co
 
 bool MoveChecker::may_cross(int slot) const
 {
-    return board_.route(slot).hold <= firmest_crossable_ &&
-           std::ranges::find(request_.excluded, slot) == request_.excluded.end();
+    if (crossable_.empty())
+        crossable_.assign(board_.routes().size(), Crossable::unknown);
+    Crossable& known = crossable_[slot];
+    if (known == Crossable::unknown)
+        known = board_.route(slot).hold <= firmest_crossable_ &&
+                        std::ranges::find(request_.excluded, slot) == request_.excluded.end()
+                    ? Crossable::yes
+                    : Crossable::no;
+    return known == Crossable::yes;
 }
 
 bool MoveChecker::cr_check_via(Point cell, Point at)

@@ -107,6 +107,10 @@ private:
     int32_t necked_width_;
     bool may_neck_;
     Hold firmest_crossable_;
+    /// By route slot: the moves of a search meet the same few routes again and again, and the list of those
+    /// that may not be crossed can be long.
+    enum class Crossable : uint8_t { unknown, no, yes };
+    mutable std::vector<Crossable> crossable_;
 };
 
 } // namespace tessel::ripup
