@@ -216,6 +216,55 @@ TEST(RipupMoveCheck, KeepsWhatSeveralWindowsLearntApartWhileTheCopperStays)
     expect_as_fresh(known);
 }
 
+/// Where the pin maps keep a track off a grid point, a via there meets the box too, unless the via is so
+/// small that the box's corner lies beyond its reach: the grid point (500, 0) lies 15 thou from the corner of
+/// a pad both ways, as far as the pin maps keep a track from the pad, and a via of radius 12 reaches it, one
+/// of 11 not.
+TEST(RipupMoveCheck, AViaFitsAtAGridPointAsTheMapperSays)
+{
+    // Only copper of other nets lies near the cells asked, so whatever the mapper finds bars a via.
+    const auto anything = [](const MapperObject&) { return true; };
+    for (const int32_t radius : {11, 12, 30}) {
+        SrBoard board = board_with_two_pins(2);
+        board.sr_set_net_width(1, 10, NetKind::signal);
+        board.mapper.mapper_set_clearance(10);
+        board.via_radius = radius;
+        for (const Point at : {Point{535, 35}, Point{365, -60}}) {
+            const int pinstack = board.sr_new_pinstack();
+            board.sr_set_pinstack_shape(pinstack, 1, Box{}.grown(20));
+            board.sr_add_partpin(pinstack, 1, at);
+        }
+        board.sr_add_net(2, {});
+        board.sr_route_new(board.sr_net_index(2), {}, {{{0, 10, {{650, -80}, {850, -80}}}}, {}});
+
+        CellMap map;
+        map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 2);
+        PinRows rows;
+        const PassCosts costs{{.pitch = 50, .major_overshoot = 200, .minor_overshoot = 200}, CostLimit::none};
+        const SearchRequest request{.pins = {0, 0, 1}};
+        const SearchFrame frame{map, rows, costs, board.first_pin(request.pins),
+                                board.second_pin(request.pins)};
+        WindowKnowledge known;
+        MoveChecker checker{board, known, map.grid(), frame, request, costs, 0};
+        int barred = 0;
+        for (int y = -3; y <= 3; ++y)
+            for (int x = 4; x <= 16; ++x) {
+                const Point cell = map.grid().index_below({x * 50, y * 50});
+                const Point at = map.grid().point_at(cell);
+                const bool meets = board.mapper.mapper_find_round(at, radius, anything);
+                EXPECT_EQ(checker.cr_check_via(cell, at), !meets) << radius << ": " << at.x << ' ' << at.y;
+                barred += meets;
+            }
+        EXPECT_GT(barred, 0) << radius;
+        EXPECT_EQ(!board.mapper.mapper_find_round({500, 0}, radius, anything), radius == 11);
+        // A point that steering moved off the grid is the mapper's to judge.
+        const Point moved{480, -20};
+        EXPECT_EQ(checker.cr_check_via(map.grid().index_below({500, 0}), moved),
+                  !board.mapper.mapper_find_round(moved, radius, anything))
+            << radius;
+    }
+}
+
 TEST(RipupPinMaps, BlockThePointsTooNearAPadAndLeaveTheEdgesNearAnythingUnsure)
 {
     using enum PinMaps::Answer;

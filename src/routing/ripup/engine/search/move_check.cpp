@@ -49,6 +49,11 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
       firmest_crossable_(request.ripping_up && costs.rip_fixed_routes ? Hold::fixed : Hold::loose)
 {
     const int32_t clearance = board.mapper.clearance();
+    // The pin maps keep a track's centre line out of the boxes grown by this much. Where the square of that
+    // reach's diagonal lies within a via's reach, a via at a grid point that they block meets the box too.
+    const int32_t track_reach = clearance + (net_width_ + 1) / 2;
+    const int64_t via_reach = clearance + board.via_radius;
+    pin_maps_bar_vias_ = 2 * int64_t{track_reach} * track_reach <= via_reach * (via_reach - 1);
     const Box surroundings = frame.window().grown(net_width_ + 2 * board.via_radius + clearance + grid.pitch);
     const WindowKnowledge::Setting setting{grid,       frame.cells(), surroundings,     own_,
                                            net_width_, clearance,     board.via_radius, board.layers.count};
@@ -65,7 +70,7 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
     pin_maps.pgrid_window_create(grid, frame.cells(), board.layers.count);
     for (const WindowCache::Entry& entry : board.mapper.mapper_cache_window(surroundings))
         if (const MapperObject& object = board.mapper.object(entry.node); !own_.includes(object.owner))
-            pin_maps.pgrid_window_fill(object, clearance + (net_width_ + 1) / 2);
+            pin_maps.pgrid_window_fill(object, track_reach);
     known.learnt_for(setting, board.mapper.generation());
 }
 
@@ -141,8 +146,16 @@ bool MoveChecker::cr_check_via(Point cell, Point at)
 {
     if (const std::optional<bool> known = known_.via_fits(cell, at))
         return *known;
-    // A via may sit on its own net's tracks, and exactly on one of its vias.
+    const auto pin_maps_block = [&] {
+        for (int layer = 0; layer < board_.layers.count; ++layer)
+            if (pin_maps_->pgrid_blocked(layer, cell))
+                return true;
+        return false;
+    };
+    // A via may sit on its own net's tracks, and exactly on one of its vias. What the pin maps block is
+    // foreign.
     const bool fits =
+        !(pin_maps_bar_vias_ && at == grid_.point_at(cell) && pin_maps_block()) &&
         !board_.mapper.mapper_find_round(at, board_.via_radius, [&](const MapperObject& object) {
             return object.owner.net != own_.net ||
                    (object.shape.kind == Shape::Kind::round && object.shape.from != at);

@@ -106,6 +106,8 @@ private:
     int32_t net_width_;
     int32_t necked_width_;
     bool may_neck_;
+    /// Whether a via can't stand at a grid point that the pin maps block.
+    bool pin_maps_bar_vias_ = false;
     Hold firmest_crossable_;
     /// By route slot: the moves of a search meet the same few routes again and again, and the list of those
     /// that may not be crossed can be long.

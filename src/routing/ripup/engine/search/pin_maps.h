@@ -17,6 +17,9 @@ public:
     /// `reach` is how far a track's centre line must stay from the object's box.
     void pgrid_window_fill(const MapperObject& object, int32_t reach);
 
+    /// Whether a box keeps a track's centre line off the grid point with this index.
+    bool pgrid_blocked(int layer, Point cell) const { return maps_[layer].pgrid_get(cell) & blocked; }
+
     /// A move of one pitch from the grid point with this index.
     Answer pgrid_move(int layer, Point from, Direction direction) const
     {
