@@ -49,8 +49,9 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
       firmest_crossable_(request.ripping_up && costs.rip_fixed_routes ? Hold::fixed : Hold::loose)
 {
     const int32_t clearance = board.mapper.clearance();
-    // The pin maps keep a track's centre line out of the boxes grown by this much. Where the square of that
-    // reach's diagonal lies within a via's reach, a via at a grid point that they block meets the box too.
+    // The pin maps keep a track's centre line out of the boxes grown by this much. Where a via reaches past
+    // the corner of such a grown box, as the mapper measures it, a via at a grid point that they block meets
+    // the box too.
     const int32_t track_reach = clearance + (net_width_ + 1) / 2;
     const int64_t via_reach = clearance + board.via_radius;
     pin_maps_bar_vias_ = 2 * int64_t{track_reach} * track_reach <= via_reach * (via_reach - 1);
