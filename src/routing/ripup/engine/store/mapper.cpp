@@ -123,6 +123,28 @@ const std::vector<int>& Mapper::overlapping_by_walk(const Box& filter) const
     return overlapping_;
 }
 
+WindowCache::Entry Mapper::entry_of(int node) const
+{
+    using enum WindowCache::Entry::Form;
+    const MapperObject& object = nodes_[node].object;
+    const auto form = [&] {
+        switch (object.shape.kind) {
+        case Shape::Kind::round:
+            return round;
+        case Shape::Kind::line:
+            return slanting_line;
+        case Shape::Kind::box:
+            break;
+        }
+        return object.shape.from == Point{} && object.shape.to == Point{} && object.shape.width == 0
+                   ? box
+                   : upright_line;
+    }();
+    return {
+        object.shape.box,  node, object.owner.index, object.owner.net, WindowCache::layer_bits(object.layer),
+        object.owner.kind, form};
+}
+
 bool Mapper::mapper_find_line(int layer, Point from, Point to, int32_t width, const OwnCopper& own) const
 {
     return find(
@@ -135,7 +157,7 @@ std::span<const WindowCache::Entry> Mapper::mapper_cache_window(const Box& windo
 {
     window_objects_.clear();
     for (const int node : overlapping(window))
-        window_objects_.push_back({object(node).shape.box, object(node).layer, node});
+        window_objects_.push_back(entry_of(node));
     cache_.build(window, window_objects_);
     return window_objects_;
 }

@@ -7,26 +7,6 @@
 namespace tessel::ripup {
 namespace {
 
-/// The empty space between two boxes along each axis.
-Point separation(const Box& a, const Box& b)
-{
-    return {std::max({0, a.low.x - b.high.x, b.low.x - a.high.x}),
-            std::max({0, a.low.y - b.high.y, b.low.y - a.high.y})};
-}
-
-/// Whether the vector's length, rounded to whole thou, is below the limit.
-bool shorter_than(Point vector, int32_t limit)
-{
-    const int64_t square = int64_t{vector.x} * vector.x + int64_t{vector.y} * vector.y;
-    return limit > 0 && square <= int64_t{limit} * (limit - 1);
-}
-
-bool boxes_clash(const Box& a, const Box& b, int32_t reach)
-{
-    const Point apart = separation(a, b);
-    return apart.x == 0 || apart.y == 0 || shorter_than(apart, reach);
-}
-
 /// Whether the line stops facing a side of the box, instead of passing one of its corners.
 bool line_ends_at_side(const Box& box, const Shape& line)
 {
@@ -82,21 +62,17 @@ bool lines_clash(const Shape& a, const Shape& b, int32_t clearance)
 
 } // namespace
 
-bool shapes_clash(const Shape& a, const Shape& b, int32_t clearance)
+bool shapes_clash_with_line(const Shape& a, const Shape& b, int32_t clearance)
 {
     using enum Shape::Kind;
     if (a.kind > b.kind)
-        return shapes_clash(b, a, clearance);
+        return shapes_clash_with_line(b, a, clearance);
 
     if (a.kind == line)
         return lines_clash(a, b, clearance);
     if (a.kind == round)
-        return b.kind == line || shorter_than(a.from - b.from, clearance + (a.width + b.width) / 2);
-    if (b.kind == line)
-        return box_clashes_with_line(a.box, b, clearance);
-    if (b.kind == round)
-        return boxes_clash(a.box, {b.from, b.from}, clearance + b.width / 2);
-    return boxes_clash(a.box, b.box, clearance);
+        return true;
+    return box_clashes_with_line(a.box, b, clearance);
 }
 
 } // namespace tessel::ripup
