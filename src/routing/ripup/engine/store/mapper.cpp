@@ -145,6 +145,31 @@ WindowCache::Entry Mapper::entry_of(int node) const
         object.owner.kind, form};
 }
 
+bool Mapper::clashes_otherwise(const WindowCache::Entry& entry, const Shape& shape) const
+{
+    using enum WindowCache::Entry::Form;
+    switch (entry.form) {
+    case box:
+    case upright_line:
+        // The box is all that a test needs of either.
+        if (shape.kind == Shape::Kind::round)
+            return boxes_clash(entry.box, {shape.from, shape.from}, clearance_ + shape.width / 2);
+        return shapes_clash(Shape::of_box(entry.box), shape, clearance_);
+    case round: {
+        const Point centre = entry.box.centre();
+        if (shape.kind == Shape::Kind::box)
+            return boxes_clash(shape.box, {centre, centre}, clearance_ + entry.box.width() / 2);
+        if (shape.kind == Shape::Kind::round)
+            return shorter_than(centre - shape.from, clearance_ + (entry.box.width() + shape.width) / 2);
+        // Between a round spot and a line the boxes decide.
+        return true;
+    }
+    case slanting_line:
+        break;
+    }
+    return shapes_clash(nodes_[entry.node].object.shape, shape, clearance_);
+}
+
 bool Mapper::mapper_find_line(int layer, Point from, Point to, int32_t width, const OwnCopper& own) const
 {
     return find(

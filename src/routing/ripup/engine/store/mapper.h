@@ -121,22 +121,16 @@ private:
     void add(const MapperObject& object);
     WindowCache::Entry entry_of(int node) const;
 
-    /// As `shapes_clash` with the entry's object, which only a slanting line needs to be looked up for.
+    /// As `shapes_clash` with the entry's object, which only a slanting line needs to be looked up for. The
+    /// most common pair, two boxes, is settled here.
     bool clashes(const WindowCache::Entry& entry, const Shape& shape) const
     {
         using enum WindowCache::Entry::Form;
-        switch (entry.form) {
-        case box:
-        case upright_line:
-            // The box is all that a test needs of either.
-            return shapes_clash(Shape::of_box(entry.box), shape, clearance_);
-        case round:
-            return shapes_clash(round_of(entry.box), shape, clearance_);
-        case slanting_line:
-            break;
-        }
-        return shapes_clash(nodes_[entry.node].object.shape, shape, clearance_);
+        if ((entry.form == box || entry.form == upright_line) && shape.kind == Shape::Kind::box)
+            return boxes_clash(entry.box, shape.box, clearance_);
+        return clashes_otherwise(entry, shape);
     }
+    bool clashes_otherwise(const WindowCache::Entry& entry, const Shape& shape) const;
 
     /// A round shape is what its box says.
     static Shape round_of(const Box& box)

@@ -62,17 +62,21 @@ bool lines_clash(const Shape& a, const Shape& b, int32_t clearance)
 
 } // namespace
 
-bool shapes_clash_with_line(const Shape& a, const Shape& b, int32_t clearance)
+bool shapes_clash(const Shape& a, const Shape& b, int32_t clearance)
 {
     using enum Shape::Kind;
     if (a.kind > b.kind)
-        return shapes_clash_with_line(b, a, clearance);
+        return shapes_clash(b, a, clearance);
 
     if (a.kind == line)
         return lines_clash(a, b, clearance);
     if (a.kind == round)
-        return true;
-    return box_clashes_with_line(a.box, b, clearance);
+        return b.kind == line || shorter_than(a.from - b.from, clearance + (a.width + b.width) / 2);
+    if (b.kind == line)
+        return box_clashes_with_line(a.box, b, clearance);
+    if (b.kind == round)
+        return boxes_clash(a.box, {b.from, b.from}, clearance + b.width / 2);
+    return boxes_clash(a.box, b.box, clearance);
 }
 
 } // namespace tessel::ripup

@@ -53,23 +53,8 @@ constexpr bool boxes_clash(const Box& a, const Box& b, int32_t reach)
     return apart.x == 0 || apart.y == 0 || shorter_than(apart, reach);
 }
 
-/// Where a line is involved.
-bool shapes_clash_with_line(const Shape& a, const Shape& b, int32_t clearance);
-
 /// For shapes whose boxes are already known to lie within the clearance of each other. The answer errs only
 /// towards "yes": where the exact test would be slow, as between a slanting line and a via, the boxes decide.
-/// Boxes and round spots, by far the most common, are settled here.
-inline bool shapes_clash(const Shape& a, const Shape& b, int32_t clearance)
-{
-    using enum Shape::Kind;
-    if (a.kind == line || b.kind == line)
-        return shapes_clash_with_line(a, b, clearance);
-    if (a.kind == box)
-        return b.kind == box ? boxes_clash(a.box, b.box, clearance)
-                             : boxes_clash(a.box, {b.from, b.from}, clearance + b.width / 2);
-    if (b.kind == box)
-        return boxes_clash(b.box, {a.from, a.from}, clearance + a.width / 2);
-    return shorter_than(a.from - b.from, clearance + (a.width + b.width) / 2);
-}
+bool shapes_clash(const Shape& a, const Shape& b, int32_t clearance);
 
 } // namespace tessel::ripup
