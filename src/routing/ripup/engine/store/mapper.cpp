@@ -71,15 +71,17 @@ void Mapper::add(const MapperObject& object)
     }
     too_deep_ = too_deep_ || depth > deepest_path;
     paths_.push_back(path);
-    buckets_.add(object.shape.box);
+    buckets_.add(object.shape.box, path[0]);
 }
 
 void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
 {
     cache_.drop();
     ++generation_;
-    for (MapperNode& node : std::span{nodes_}.subspan(objects.first, objects.count)) {
+    for (int at = objects.first; at != objects.first + objects.count; ++at) {
+        MapperNode& node = nodes_[at];
         node.hidden = hidden;
+        buckets_.set_hidden(at, hidden);
         if (node.object.owner.kind == Owner::Kind::route)
             node.object.owner.index = route;
     }
@@ -91,10 +93,8 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
         return overlapping_by_walk(filter);
     // Most nodes part at the first levels, so their first word mostly settles the order.
     ranked_.clear();
-    buckets_.for_each_near(filter, [&](int node) {
-        if (!nodes_[node].hidden && nodes_[node].object.shape.box.overlaps(filter))
-            ranked_.emplace_back(paths_[node][0], node);
-    });
+    buckets_.for_each_overlapping(
+        filter, [&](int node, uint64_t first_word) { ranked_.emplace_back(first_word, node); });
     std::ranges::sort(ranked_, [&](const std::pair<uint64_t, int>& a, const std::pair<uint64_t, int>& b) {
         return a.first != b.first ? a.first < b.first : paths_[a.second] < paths_[b.second];
     });
