@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <ranges>
+#include <set>
+#include <tuple>
 
 namespace tessel::ripup {
 namespace {
@@ -85,7 +88,7 @@ TEST(RipupWindowCache, OffersWhatOverlapsAndATallNarrowEntryOnlyOnce)
         const Point low{any(-1100, 1000), any(-1100, 1000)};
         const bool tall = node % 2 == 0;
         const Point size = tall ? Point{any(0, 20), any(64, 400)} : Point{any(0, 300), any(0, 300)};
-        entries.push_back({Box{low, low + size}, every_layer, node});
+        entries.push_back({.box = Box{low, low + size}, .node = node});
     }
     WindowCache cache;
     cache.build(window, entries);
@@ -95,7 +98,7 @@ TEST(RipupWindowCache, OffersWhatOverlapsAndATallNarrowEntryOnlyOnce)
         const Box area{low, low + Point{any(0, 100), any(0, 300)}};
         ASSERT_TRUE(cache.covers(area));
         std::vector<int> offers(entries.size());
-        cache.find(area, [&](const WindowCache::Entry& entry) {
+        cache.find(area, WindowCache::every_layer_bits, [&](const WindowCache::Entry& entry) {
             ++offers[entry.node];
             return false;
         });
@@ -109,6 +112,152 @@ TEST(RipupWindowCache, OffersWhatOverlapsAndATallNarrowEntryOnlyOnce)
                 ASSERT_GE(offers[entry.node], 1);
         }
     }
+}
+
+TEST(RipupWindowCache, OffersSquareBySquareRowByRowWhatIsOnTheQueriedLayers)
+{
+    std::mt19937 random{11};
+    const auto any = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(random() % (high - low + 1));
+    };
+    // Squares are 64 wide here. Layer 9 has no bit of its own and shares one with every layer beyond 6.
+    const Box window = Box{}.grown(1000);
+    const int layers[] = {every_layer, 0, 1, 5, 9};
+    std::vector<WindowCache::Entry> entries;
+    std::vector<int> layer_of;
+    for (int node = 0; node < 400; ++node) {
+        const Point low{any(-1100, 1000), any(-1100, 1000)};
+        layer_of.push_back(layers[any(0, 4)]);
+        entries.push_back({.box = Box{low, low + Point{any(0, 200), any(0, 200)}},
+                           .node = node,
+                           .layers = WindowCache::layer_bits(layer_of.back())});
+    }
+    WindowCache cache;
+    cache.build(window, entries);
+
+    for (int query = 0; query < 500; ++query) {
+        const Point low{any(-1000, 850), any(-1000, 850)};
+        const Box area{low, low + Point{any(0, 150), any(0, 150)}};
+        const int layer = layers[any(0, 3)];
+        std::vector<int> offered;
+        cache.find(area, WindowCache::layer_bits(layer), [&](const WindowCache::Entry& entry) {
+            offered.push_back(entry.node);
+            return false;
+        });
+
+        // A square lists its entries last first.
+        const auto square_of = [&](Point p) {
+            return Point{(p.x - window.low.x) / 64, (p.y - window.low.y) / 64};
+        };
+        std::vector<int> expected;
+        for (int row = square_of(area.low).y; row <= square_of(area.high).y; ++row)
+            for (int column = square_of(area.low).x; column <= square_of(area.high).x; ++column) {
+                const Box square = Box{window.low, window.low + Point{63, 63}}.moved({column * 64, row * 64});
+                for (const WindowCache::Entry& entry : entries | std::views::reverse) {
+                    const int on = layer_of[entry.node];
+                    const bool on_layer = on == layer || on == every_layer || layer == every_layer;
+                    const bool begins_in_row =
+                        row == square_of(area.low).y || entry.box.low.y >= square.low.y;
+                    if (entry.box.overlaps(area) && entry.box.overlaps(square) && on_layer && begins_in_row)
+                        expected.push_back(entry.node);
+                }
+            }
+        ASSERT_EQ(offered, expected) << query;
+    }
+}
+
+TEST(RipupMapper, ItsCacheOffersEveryKindOfObjectAsItIsStored)
+{
+    constexpr int clearance = 8;
+    std::mt19937 random{5};
+    const auto any = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(random() % (high - low + 1));
+    };
+    const auto any_point = [&] { return Point{any(-600, 600), any(-600, 600)}; };
+    const auto any_slant = [&](Point from) {
+        const int32_t length = any(1, 60);
+        return any(0, 1) == 0 ? from + Point{length, any(0, 1) == 0 ? length : -length}
+                              : from + Point{any(-60, 60), any(-60, 60)};
+    };
+
+    // Every shape, owner and layer that the filters tell apart; each owner index names its object.
+    Mapper mapper;
+    mapper.mapper_set_clearance(clearance);
+    const int layers[] = {every_layer, 0, 1, 7, 12};
+    for (int added = 0; added < 400; ++added) {
+        const int layer = layers[any(0, 4)];
+        const Owner owner = added % 3 == 0   ? Owner::of_pin(added)
+                            : added % 3 == 1 ? Owner::of_route(added, any(0, 3))
+                                             : Owner{Owner::Kind::obstacle, added, no_net};
+        const Point at = any_point();
+        switch (added % 4) {
+        case 0:
+            mapper.mapper_add_box(layer, owner, Box{at, at + Point{any(0, 40), any(0, 40)}});
+            break;
+        case 1:
+            mapper.mapper_add_round(layer, owner, at, any(1, 20));
+            break;
+        case 2:
+            mapper.mapper_add_line(layer, owner, at,
+                                   at + (any(0, 1) ? Point{any(-60, 60), 0} : Point{0, any(-60, 60)}),
+                                   2 * any(1, 8));
+            break;
+        default:
+            mapper.mapper_add_line(layer, owner, at, any_slant(at), 2 * any(1, 8) - 1);
+        }
+    }
+    Mapper cached = mapper;
+    cached.mapper_cache_window(Box{}.grown(800));
+
+    // What a test is given of an object, and what it lets through.
+    using Seen = std::tuple<int, Shape::Kind, Point, Point, Point, Point, int32_t, int, Owner::Kind, int>;
+    const auto seen_by = [](const Mapper& by, int layer, const Shape& shape) {
+        std::set<Seen> matters;
+        std::set<Seen> stops;
+        const auto seen = [](const MapperObject& object) {
+            const Shape& s = object.shape;
+            return Seen{object.owner.index,
+                        s.kind,
+                        s.box.low,
+                        s.box.high,
+                        s.from,
+                        s.to,
+                        s.width,
+                        object.layer,
+                        object.owner.kind,
+                        object.owner.net};
+        };
+        by.find(
+            layer, shape,
+            [&](const MapperObject& object) {
+                matters.insert(seen(object));
+                return true;
+            },
+            [&](const MapperObject& object) {
+                stops.insert(seen(object));
+                return false;
+            });
+        return std::pair{matters, stops};
+    };
+    std::set<Seen> all_stops;
+    for (int query = 0; query < 1500; ++query) {
+        const Point from = any_point();
+        const Shape shape = query % 3 == 0 ? Shape::of_round(from, any(1, 25))
+                            : query % 3 == 1
+                                ? Shape::of_line(from, from + Point{any(-50, 50), 0}, 2 * any(1, 8))
+                                : Shape::of_line(from, any_slant(from), 2 * any(1, 8));
+        const int layer = layers[any(0, 2)];
+        const auto expected = seen_by(mapper, layer, shape);
+        ASSERT_EQ(seen_by(cached, layer, shape), expected) << query;
+        all_stops.insert(expected.second.begin(), expected.second.end());
+    }
+    // The queries have met objects of each shape and of each kind of owner.
+    for (const Shape::Kind kind : {Shape::Kind::box, Shape::Kind::round, Shape::Kind::line})
+        EXPECT_TRUE(
+            std::ranges::any_of(all_stops, [&](const Seen& seen) { return std::get<1>(seen) == kind; }));
+    for (const Owner::Kind kind : {Owner::Kind::pin, Owner::Kind::route, Owner::Kind::obstacle})
+        EXPECT_TRUE(
+            std::ranges::any_of(all_stops, [&](const Seen& seen) { return std::get<8>(seen) == kind; }));
 }
 
 TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)

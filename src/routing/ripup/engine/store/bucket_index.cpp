@@ -4,27 +4,29 @@ namespace tessel::ripup {
 
 void BucketIndex::clear()
 {
-    for (std::vector<int>& bucket : buckets_)
+    for (std::vector<Listed>& bucket : buckets_)
         bucket.clear();
     wide_.clear();
+    hidden_.clear();
     seen_.clear();
     visit_ = 0;
 }
 
-void BucketIndex::add(const Box& box)
+void BucketIndex::add(const Box& box, uint64_t key)
 {
     const auto object = static_cast<int>(seen_.size());
     seen_.push_back(0);
+    hidden_.push_back(0);
     const Box buckets = buckets_of(box);
     if ((buckets.width() + 1) * (buckets.height() + 1) > most_buckets) {
-        wide_.push_back(object);
+        wide_.push_back({box, object, key});
         return;
     }
     if (buckets_.empty())
         buckets_.resize(size_t{side} * side);
     for (int row = buckets.low.y; row <= buckets.high.y; ++row)
         for (int column = buckets.low.x; column <= buckets.high.x; ++column)
-            buckets_[row * side + column].push_back(object);
+            buckets_[row * side + column].push_back({box, object, key});
 }
 
 } // namespace tessel::ripup

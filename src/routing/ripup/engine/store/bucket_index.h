@@ -5,6 +5,7 @@
 #include "geometry/point.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace tessel::ripup {
@@ -12,34 +13,45 @@ namespace tessel::ripup {
 class BucketIndex {
 public:
     void clear();
-    /// Objects are numbered from 0 in the order in which they are added.
-    void add(const Box& box);
+    /// Objects are numbered from 0 in the order in which they are added. The key is handed back with the
+    /// object, so that a query can order what it finds without looking elsewhere.
+    void add(const Box& box, uint64_t key);
+    /// A hidden object is passed over until it is shown again.
+    void set_hidden(int object, bool hidden) { hidden_[object] = hidden; }
 
-    /// Offers each object whose bucket lies in the area once, and so every object whose box overlaps the
-    /// area.
+    /// Offers each object that is not hidden and whose box overlaps the area once, with its key, in no
+    /// particular order.
     template <typename Visit>
-    void for_each_near(const Box& area, Visit&& visit) const
+    void for_each_overlapping(const Box& area, Visit&& visit) const
     {
         if (++visit_ == 0) {
             std::ranges::fill(seen_, 0);
             visit_ = 1;
         }
-        const auto offer = [&](int object) {
-            if (seen_[object] != visit_) {
-                seen_[object] = visit_;
-                visit(object);
+        // The boxes are listed with the objects, so that the many that lie near but outside the area are
+        // passed over without a look elsewhere.
+        const auto offer = [&](const Listed& listed) {
+            if (listed.box.overlaps(area) && !hidden_[listed.object] && seen_[listed.object] != visit_) {
+                seen_[listed.object] = visit_;
+                visit(listed.object, listed.key);
             }
         };
         const Box buckets = buckets_of(area);
         for (int row = buckets.low.y; row <= buckets.high.y && !buckets_.empty(); ++row)
             for (int column = buckets.low.x; column <= buckets.high.x; ++column)
-                for (const int object : buckets_[row * side + column])
-                    offer(object);
-        for (const int object : wide_)
-            offer(object);
+                for (const Listed& listed : buckets_[row * side + column])
+                    offer(listed);
+        for (const Listed& listed : wide_)
+            offer(listed);
     }
 
 private:
+    struct Listed {
+        Box box;
+        int object = 0;
+        uint64_t key = 0;
+    };
+
     /// A bucket's side is two to this power, in thou; positions beyond the buckets fall into the outer ones.
     static constexpr int shift = 8;
     static constexpr int side = 256;
@@ -55,8 +67,9 @@ private:
         return {{bucket_of(box.low.x), bucket_of(box.low.y)}, {bucket_of(box.high.x), bucket_of(box.high.y)}};
     }
 
-    std::vector<std::vector<int>> buckets_;
-    std::vector<int> wide_;
+    std::vector<std::vector<Listed>> buckets_;
+    std::vector<Listed> wide_;
+    std::vector<uint8_t> hidden_;
     mutable std::vector<uint32_t> seen_;
     mutable uint32_t visit_ = 0;
 };

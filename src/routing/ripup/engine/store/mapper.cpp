@@ -71,15 +71,17 @@ void Mapper::add(const MapperObject& object)
     }
     too_deep_ = too_deep_ || depth > deepest_path;
     paths_.push_back(path);
-    buckets_.add(object.shape.box);
+    buckets_.add(object.shape.box, path[0]);
 }
 
 void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
 {
     cache_.drop();
     ++generation_;
-    for (MapperNode& node : std::span{nodes_}.subspan(objects.first, objects.count)) {
+    for (int at = objects.first; at != objects.first + objects.count; ++at) {
+        MapperNode& node = nodes_[at];
         node.hidden = hidden;
+        buckets_.set_hidden(at, hidden);
         if (node.object.owner.kind == Owner::Kind::route)
             node.object.owner.index = route;
     }
@@ -91,10 +93,8 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
         return overlapping_by_walk(filter);
     // Most nodes part at the first levels, so their first word mostly settles the order.
     ranked_.clear();
-    buckets_.for_each_near(filter, [&](int node) {
-        if (!nodes_[node].hidden && nodes_[node].object.shape.box.overlaps(filter))
-            ranked_.emplace_back(paths_[node][0], node);
-    });
+    buckets_.for_each_overlapping(
+        filter, [&](int node, uint64_t first_word) { ranked_.emplace_back(first_word, node); });
     std::ranges::sort(ranked_, [&](const std::pair<uint64_t, int>& a, const std::pair<uint64_t, int>& b) {
         return a.first != b.first ? a.first < b.first : paths_[a.second] < paths_[b.second];
     });
@@ -123,6 +123,53 @@ const std::vector<int>& Mapper::overlapping_by_walk(const Box& filter) const
     return overlapping_;
 }
 
+WindowCache::Entry Mapper::entry_of(int node) const
+{
+    using enum WindowCache::Entry::Form;
+    const MapperObject& object = nodes_[node].object;
+    const auto form = [&] {
+        switch (object.shape.kind) {
+        case Shape::Kind::round:
+            return round;
+        case Shape::Kind::line:
+            return slanting_line;
+        case Shape::Kind::box:
+            break;
+        }
+        return object.shape.from == Point{} && object.shape.to == Point{} && object.shape.width == 0
+                   ? box
+                   : upright_line;
+    }();
+    return {
+        object.shape.box,  node, object.owner.index, object.owner.net, WindowCache::layer_bits(object.layer),
+        object.owner.kind, form};
+}
+
+bool Mapper::clashes_otherwise(const WindowCache::Entry& entry, const Shape& shape) const
+{
+    using enum WindowCache::Entry::Form;
+    switch (entry.form) {
+    case box:
+    case upright_line:
+        // The box is all that a test needs of either.
+        if (shape.kind == Shape::Kind::round)
+            return boxes_clash(entry.box, {shape.from, shape.from}, clearance_ + shape.width / 2);
+        return shapes_clash(Shape::of_box(entry.box), shape, clearance_);
+    case round: {
+        const Point centre = entry.box.centre();
+        if (shape.kind == Shape::Kind::box)
+            return boxes_clash(shape.box, {centre, centre}, clearance_ + entry.box.width() / 2);
+        if (shape.kind == Shape::Kind::round)
+            return shorter_than(centre - shape.from, clearance_ + (entry.box.width() + shape.width) / 2);
+        // Between a round spot and a line the boxes decide.
+        return true;
+    }
+    case slanting_line:
+        break;
+    }
+    return shapes_clash(nodes_[entry.node].object.shape, shape, clearance_);
+}
+
 bool Mapper::mapper_find_line(int layer, Point from, Point to, int32_t width, const OwnCopper& own) const
 {
     return find(
@@ -135,7 +182,7 @@ std::span<const WindowCache::Entry> Mapper::mapper_cache_window(const Box& windo
 {
     window_objects_.clear();
     for (const int node : overlapping(window))
-        window_objects_.push_back({object(node).shape.box, object(node).layer, node});
+        window_objects_.push_back(entry_of(node));
     cache_.build(window, window_objects_);
     return window_objects_;
 }

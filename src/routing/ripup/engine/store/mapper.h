@@ -4,24 +4,11 @@
 #include "routing/ripup/engine/memory_usage.h"
 #include "routing/ripup/engine/records.h"
 #include "routing/ripup/engine/store/bucket_index.h"
+#include "routing/ripup/engine/store/owner.h"
 #include "routing/ripup/engine/store/shape.h"
 #include "routing/ripup/engine/store/window_cache.h"
 
 namespace tessel::ripup {
-
-/// Whom an object of the mapper belongs to.
-struct Owner {
-    enum class Kind { pin, route, obstacle };
-
-    Kind kind = Kind::obstacle;
-    /// The partpin, or the route's slot.
-    int index = 0;
-    /// A route's net.
-    int net = no_net;
-
-    static Owner of_pin(int partpin) { return {Kind::pin, partpin, no_net}; }
-    static Owner of_route(int route, int net) { return {Kind::route, route, net}; }
-};
 
 struct MapperObject {
     Shape shape;
@@ -71,18 +58,17 @@ public:
     template <typename Matters, typename Stop>
     bool find(int layer, const Shape& shape, Matters&& matters, Stop&& stop) const
     {
-        const auto test = [&](int object_layer, int node) {
-            if (object_layer != layer && object_layer != every_layer && layer != every_layer)
-                return false;
-            const MapperObject& object = nodes_[node].object;
-            return matters(object) && shapes_clash(object.shape, shape, clearance_) && stop(object);
-        };
         const Box filter = shape.box.grown(clearance_);
-        if (cache_.covers(filter))
-            return cache_.find(
-                filter, [&](const WindowCache::Entry& entry) { return test(entry.layer, entry.node); });
-        return std::ranges::any_of(overlapping(filter),
-                                   [&](int node) { return test(nodes_[node].object.layer, node); });
+        if (cache_.covers(filter) && WindowCache::has_own_bit(layer))
+            return cache_.find(filter, WindowCache::layer_bits(layer), [&](const WindowCache::Entry& entry) {
+                const MapperObject object = object_of(entry);
+                return matters(object) && clashes(entry, shape) && stop(object);
+            });
+        return std::ranges::any_of(overlapping(filter), [&](int node) {
+            const MapperObject& object = nodes_[node].object;
+            return (object.layer == layer || object.layer == every_layer || layer == every_layer) &&
+                   matters(object) && shapes_clash(object.shape, shape, clearance_) && stop(object);
+        });
     }
 
     /// Whether any object that `matters` is within the clearance of a round spot through all layers.
@@ -133,6 +119,39 @@ private:
     static constexpr int deepest_path = 4 * 32;
 
     void add(const MapperObject& object);
+    WindowCache::Entry entry_of(int node) const;
+
+    /// As `shapes_clash` with the entry's object, which only a slanting line needs to be looked up for. The
+    /// most common pair, two boxes, is settled here.
+    bool clashes(const WindowCache::Entry& entry, const Shape& shape) const
+    {
+        using enum WindowCache::Entry::Form;
+        if ((entry.form == box || entry.form == upright_line) && shape.kind == Shape::Kind::box)
+            return boxes_clash(entry.box, shape.box, clearance_);
+        return clashes_otherwise(entry, shape);
+    }
+    bool clashes_otherwise(const WindowCache::Entry& entry, const Shape& shape) const;
+
+    /// A round shape is what its box says.
+    static Shape round_of(const Box& box)
+    {
+        return {box, Shape::Kind::round, box.centre(), box.centre(), box.width()};
+    }
+
+    /// The object of an entry, made of what the entry holds. Only what it lacks, a line's ends and width and
+    /// the layer, is read from the node, and so only where the query's tests ask for it.
+    MapperObject object_of(const WindowCache::Entry& entry) const
+    {
+        using enum WindowCache::Entry::Form;
+        const MapperObject& stored = nodes_[entry.node].object;
+        const Shape shape =
+            entry.form == box ? Shape::of_box(entry.box)
+            : entry.form == round
+                ? round_of(entry.box)
+                : Shape{entry.box, entry.form == upright_line ? Shape::Kind::box : Shape::Kind::line,
+                        stored.shape.from, stored.shape.to, stored.shape.width};
+        return {shape, stored.layer, entry.owner()};
+    }
 
     std::vector<MapperNode> nodes_;
     std::vector<TreePath> paths_;

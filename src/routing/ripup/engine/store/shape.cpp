@@ -7,26 +7,6 @@
 namespace tessel::ripup {
 namespace {
 
-/// The empty space between two boxes along each axis.
-Point separation(const Box& a, const Box& b)
-{
-    return {std::max({0, a.low.x - b.high.x, b.low.x - a.high.x}),
-            std::max({0, a.low.y - b.high.y, b.low.y - a.high.y})};
-}
-
-/// Whether the vector's length, rounded to whole thou, is below the limit.
-bool shorter_than(Point vector, int32_t limit)
-{
-    const int64_t square = int64_t{vector.x} * vector.x + int64_t{vector.y} * vector.y;
-    return limit > 0 && square <= int64_t{limit} * (limit - 1);
-}
-
-bool boxes_clash(const Box& a, const Box& b, int32_t reach)
-{
-    const Point apart = separation(a, b);
-    return apart.x == 0 || apart.y == 0 || shorter_than(apart, reach);
-}
-
 /// Whether the line stops facing a side of the box, instead of passing one of its corners.
 bool line_ends_at_side(const Box& box, const Shape& line)
 {

@@ -3,6 +3,8 @@
 
 #include "geometry/point.h"
 
+#include <cstdint>
+
 namespace tessel::ripup {
 
 struct Shape {
@@ -30,6 +32,26 @@ struct Shape {
         return {Box::spanning(from, to).grown(half), upright ? Kind::box : Kind::line, from, to, width};
     }
 };
+
+/// The empty space between two boxes along each axis.
+constexpr Point separation(const Box& a, const Box& b)
+{
+    return {std::max({0, a.low.x - b.high.x, b.low.x - a.high.x}),
+            std::max({0, a.low.y - b.high.y, b.low.y - a.high.y})};
+}
+
+/// Whether the vector's length, rounded to whole thou, is below the limit.
+constexpr bool shorter_than(Point vector, int32_t limit)
+{
+    const int64_t square = int64_t{vector.x} * vector.x + int64_t{vector.y} * vector.y;
+    return limit > 0 && square <= int64_t{limit} * (limit - 1);
+}
+
+constexpr bool boxes_clash(const Box& a, const Box& b, int32_t reach)
+{
+    const Point apart = separation(a, b);
+    return apart.x == 0 || apart.y == 0 || shorter_than(apart, reach);
+}
 
 /// For shapes whose boxes are already known to lie within the clearance of each other. The answer errs only
 /// towards "yes": where the exact test would be slow, as between a slanting line and a via, the boxes decide.

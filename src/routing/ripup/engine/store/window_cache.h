@@ -3,7 +3,10 @@
 #pragma once
 
 #include "routing/ripup/engine/records.h"
+#include "routing/ripup/engine/store/owner.h"
 
+#include <array>
+#include <cstring>
 #include <limits>
 #include <span>
 
@@ -11,11 +14,38 @@ namespace tessel::ripup {
 
 class WindowCache {
 public:
+    /// What a query of the mapper asks first of an object, so that most of its tests need not look the object
+    /// up: its box, its layer, its owner and whether the box is all of its shape.
     struct Entry {
+        /// Which of the object's shape a clash test needs besides the box.
+        enum class Form : uint8_t { box, round, upright_line, slanting_line };
+
         Box box;
-        int layer = every_layer;
         int node = 0;
+        int owner_index = 0;
+        int owner_net = no_net;
+        /// As from `layer_bits`.
+        uint8_t layers = every_layer_bits;
+        Owner::Kind owner_kind = Owner::Kind::obstacle;
+        Form form = Form::box;
+
+        Owner owner() const { return {owner_kind, owner_index, owner_net}; }
     };
+
+    /// Layers 0 to 6 have a bit each; the top bit stands for all further layers, which no query asks for.
+    static constexpr int layers_with_a_bit = 7;
+    static_assert(max_routing_layers <= layers_with_a_bit);
+    static constexpr uint8_t every_layer_bits = 0xff;
+    static constexpr bool has_own_bit(int layer)
+    {
+        return layer == every_layer || (layer >= 0 && layer < layers_with_a_bit);
+    }
+    static constexpr uint8_t layer_bits(int layer)
+    {
+        if (layer == every_layer)
+            return every_layer_bits;
+        return static_cast<uint8_t>(1u << (has_own_bit(layer) ? layer : layers_with_a_bit));
+    }
 
     void build(const Box& window, std::span<const Entry> entries);
     void drop() { valid_ = false; }
@@ -31,26 +61,45 @@ public:
         return valid_ && window_.contains(area.low) && window_.contains(area.high);
     }
 
-    /// Offers every entry that overlaps a covered area until `found` returns true: in the first row of the
-    /// area's squares that holds it, and there once for each of its squares. A row offers only the entries
-    /// that begin in it, bar the first, which has met those that begin below.
+    /// Offers every entry that overlaps a covered area and shares a layer with `layers`, until `found`
+    /// returns true: in the first row of the area's squares that holds it, and there once for each of its
+    /// squares. A row offers only the entries that begin in it, bar the first, which has met those that begin
+    /// below.
     template <typename Found>
-    bool find(const Box& area, Found&& found) const
+    bool find(const Box& area, uint8_t layers, Found&& found) const
     {
+        constexpr int32_t least = std::numeric_limits<int32_t>::min();
+        constexpr int32_t most = std::numeric_limits<int32_t>::max();
+        // The sides of a box in their order in memory, as the lanes of one vector: an entry is offered where
+        // none of them lies beyond its bound, which takes one test instead of five that are hard to foresee.
+        const Sides upper = {area.high.x, area.high.y, most, most};
+        Sides lower = {least, least, area.low.x, area.low.y};
         const Box squares = squares_of(area);
-        int32_t low_y = std::numeric_limits<int32_t>::min();
+        const Entry* const entries = entries_.data();
         for (int row = squares.low.y; row <= squares.high.y; ++row) {
-            const Entry* entry = entries_.data() + starts_[row * columns_ + squares.low.x];
-            const Entry* end = entries_.data() + starts_[row * columns_ + squares.high.x + 1];
+            const Entry* entry = entries + starts_[row * columns_ + squares.low.x];
+            const Entry* const end = entries + starts_[row * columns_ + squares.high.x + 1];
             for (; entry != end; ++entry)
-                if (entry->box.overlaps(area) && entry->box.low.y >= low_y && found(*entry))
+                if (offered(*entry, lower, upper, layers) && found(*entry))
                     return true;
-            low_y = window_.low.y + ((row + 1) << shift_);
+            lower[1] = window_.low.y + ((row + 1) << shift_);
         }
         return false;
     }
 
 private:
+    using Sides = int32_t __attribute__((vector_size(sizeof(Box))));
+
+    static bool offered(const Entry& entry, Sides lower, Sides upper, uint8_t layers)
+    {
+        Sides sides;
+        std::memcpy(&sides, &entry.box, sizeof sides);
+        const Sides outside = (sides < lower) | (sides > upper);
+        std::array<uint64_t, 2> halves;
+        std::memcpy(halves.data(), &outside, sizeof halves);
+        return ((halves[0] | halves[1]) == 0) & ((entry.layers & layers) != 0);
+    }
+
     Point square_of(Point p) const
     {
         return {(p.x - window_.low.x) >> shift_, (p.y - window_.low.y) >> shift_};
