@@ -369,6 +369,52 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
     }
 }
 
+/// A router keeps its buffers from one search to the next, and each search finds what a fresh router would.
+TEST(RipupSearch, ARouterFindsForEachSearchWhatAFreshOneWould)
+{
+    const RouterPassSettings pass{.direction_change_cost = 2,
+                                  .max_violations = 3,
+                                  .pitch = 50,
+                                  .major_overshoot = 300,
+                                  .minor_overshoot = 300};
+    const SearchRequest requests[] = {
+        {.pins = {0, 0, 1}, .estimate = true},
+        {.pins = {0, 0, 1}, .capacity = 2, .ripping_up = true},
+        {.pins = {0, 0, 1}, .capacity = 1, .ripping_up = true, .estimate = true},
+        {.pins = {0, 0, 1}},
+    };
+    const auto board = [] { return board_crossed_by({{{300, -500}, {300, 50}}, {{700, -50}, {700, 500}}}); };
+    // The points of the tracks, and the routes crossed.
+    using Found = std::pair<std::vector<std::vector<Point>>, std::vector<int>>;
+    const auto routed = [&](CostRouter& router, const SearchRequest& request) {
+        Found found;
+        if (const std::optional<SearchResult> result = router.cr_search(request)) {
+            for (const SrTrack& track : result->copper.tracks)
+                found.first.push_back(track.points);
+            found.second.assign(result->crossed.begin(), result->crossed.end());
+        }
+        return found;
+    };
+    const auto set_up = [&](CostRouter& router) {
+        router.map().cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+        router.cr_load_pass(pass, CostLimit::none);
+    };
+
+    SrBoard reused_board = board();
+    SrHost host;
+    PinRows rows;
+    CostRouter reused{reused_board, rows, host};
+    set_up(reused);
+    for (const SearchRequest& request : requests) {
+        SrBoard fresh_board = board();
+        CostRouter fresh{fresh_board, rows, host};
+        set_up(fresh);
+        const Found expected = routed(fresh, request);
+        EXPECT_FALSE(expected.first.empty()) << request.capacity;
+        EXPECT_EQ(routed(reused, request), expected) << request.capacity;
+    }
+}
+
 TEST(RipupCrossing, AViaStandsOnlyWhereBothLayersPutItsCell)
 {
     // From the bottom to the top along a grid line beside the gap between two top pads, with room for the
