@@ -29,6 +29,20 @@ TEST(RipupOpenList, GivesTheCheapestFirstAndTheLatestAmongEquals)
     EXPECT_THAT(order, ElementsAre(3, 4, 2, 1, 0));
 }
 
+/// A record given the same cost again sinks, if at all, and so stays behind an equal one above it.
+TEST(RipupOpenList, ARecordGivenTheSameCostAgainKeepsItsPlace)
+{
+    OpenList list;
+    list.ol_init(2);
+    list.ol_push(10, 0);
+    list.ol_push(10, 1);
+    list.ol_update(10, 0);
+    std::vector<int> order;
+    while (!list.empty())
+        order.push_back(list.ol_pop());
+    EXPECT_THAT(order, ElementsAre(1, 0));
+}
+
 /// Marking a box of packed cells leaves each cell as setting it alone would.
 template <unsigned Bits>
 void expect_boxes_marked_as_cells(const Box& indices)
