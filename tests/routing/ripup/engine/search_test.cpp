@@ -258,6 +258,55 @@ TEST(RipupGrid, FollowsMostPinsAlsoBelowZeroAndBendsOntoTheOthers)
     EXPECT_EQ(on_grid.grid_end_adjust({950, 1400}), (Point{950, 1400}));
 }
 
+/// The three grid lines around an off-grid end move as far as their reach and no further, and where the
+/// reaches of two ends meet, the start's shift holds.
+TEST(RipupGrid, ShiftsTheLinesAroundAnEndWithinTheirReach)
+{
+    const RoutingGrid grid{50, {}};
+    const struct {
+        Point start, target;
+        std::vector<std::pair<Point, Point>> moved;
+    } cases[] = {
+        // Apart on both axes: each end's lines reach 400 along them.
+        {{1020, 1000},
+         {3000, 1990},
+         {{{1050, 600}, {1070, 600}},
+          {{1050, 550}, {1050, 550}},
+          {{950, 1400}, {970, 1400}},
+          {{1000, 1000}, {1020, 1000}},
+          {{1100, 1000}, {1100, 1000}},
+          {{900, 1000}, {900, 1000}},
+          {{975, 1000}, {975, 1000}},
+          {{1050, 1010}, {1070, 1010}},
+          {{2600, 1950}, {2600, 1940}},
+          {{3400, 2050}, {3400, 2040}},
+          {{3450, 2000}, {3450, 2000}},
+          {{3000, 2100}, {3000, 2100}},
+          {{1000, 2000}, {1000, 2000}}}},
+        // On one column: the two ends share it, and the start takes the point half way.
+        {{1020, 1000},
+         {1010, 1200},
+         {{{1000, 1100}, {1020, 1100}},
+          {{1000, 1150}, {1010, 1150}},
+          {{950, 1300}, {960, 1300}},
+          {{1000, 1350}, {1000, 1350}},
+          {{1000, 850}, {1000, 850}}}},
+        // Off the grid on both axes at once.
+        {{1020, 1020},
+         {3000, 3000},
+         {{{1000, 1000}, {1020, 1020}},
+          {{1050, 1400}, {1070, 1400}},
+          {{1400, 1050}, {1400, 1070}},
+          {{1400, 1400}, {1400, 1400}}}},
+    };
+    for (const auto& [start, target, moved] : cases) {
+        const EndAdjustment ends{grid, start, target};
+        for (const auto& [point, adjusted] : moved)
+            EXPECT_EQ(ends.grid_end_adjust(point), adjusted)
+                << start.x << ' ' << target.x << ": " << point.x << ' ' << point.y;
+    }
+}
+
 TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
 {
     SrBoard board{{.count = 2}, {}};
