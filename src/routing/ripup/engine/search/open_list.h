@@ -42,35 +42,41 @@ private:
     static constexpr int root = 1;
     static constexpr int sequence_bits = 32;
 
-    // Every move of a search goes through these, so they stay where the compiler can inline them.
+    // Every move of a search goes through these, so they stay where the compiler can inline them, and work
+    // on local copies that no store into the heap can change.
     int64_t next_key(int64_t cost)
     {
         constexpr int64_t most = std::numeric_limits<int32_t>::max();
         return std::clamp(cost, -most, most) << sequence_bits | ~++sequence_;
     }
-    void place(Entry* heap, int position, const Entry& entry)
-    {
-        heap[position] = entry;
-        position_of_record_[entry.record] = position;
-    }
     void sift_up(int position, const Entry& entry)
     {
+        const Entry moving = entry;
         Entry* const heap = heap_.data();
-        for (; position > root && entry.key < heap[position / 2].key; position /= 2)
-            place(heap, position, heap[position / 2]);
-        place(heap, position, entry);
+        int* const positions = position_of_record_.data();
+        for (; position > root && moving.key < heap[position / 2].key; position /= 2) {
+            heap[position] = heap[position / 2];
+            positions[heap[position].record] = position;
+        }
+        heap[position] = moving;
+        positions[moving.record] = position;
     }
     void sift_down(int position, const Entry& entry)
     {
+        const Entry moving = entry;
         Entry* const heap = heap_.data();
-        for (int child = 2 * position; child <= count_; child *= 2) {
-            child += child < count_ && heap[child + 1].key < heap[child].key;
-            if (entry.key < heap[child].key)
+        int* const positions = position_of_record_.data();
+        const int count = count_;
+        for (int child = 2 * position; child <= count; child *= 2) {
+            child += child < count && heap[child + 1].key < heap[child].key;
+            if (moving.key < heap[child].key)
                 break;
-            place(heap, position, heap[child]);
+            heap[position] = heap[child];
+            positions[heap[position].record] = position;
             position = child;
         }
-        place(heap, position, entry);
+        heap[position] = moving;
+        positions[moving.record] = position;
     }
 
     /// The root is entry 1.
