@@ -478,6 +478,43 @@ TEST(RipupSearch, ARouterFindsForEachSearchWhatAFreshOneWould)
     }
 }
 
+/// A search keeps to its window: it finds the way along the window's edge, and none beyond it.
+TEST(RipupSearch, APathRunsAlongTheWindowsEdgeButNeverBeyond)
+{
+    const RouterPassSettings pass{.pitch = 50, .major_overshoot = 100, .minor_overshoot = 100};
+    for (const int32_t wall_end : {40, 90}) {
+        // A wall that no search may cross, with a route to cross beside it, so that the checks ask the
+        // mapper.
+        SrBoard board = board_crossed_by({{{700, -500}, {700, 500}}});
+        board.add_obstacle({{{0, 10, {{500, -500}, {500, wall_end}}}}, {}});
+        board.map_obstacles();
+        board.mapper.mapper_set_clearance(10);
+        SrHost host;
+        PinRows rows;
+        CostRouter router{board, rows, host};
+        router.map().cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+        router.cr_load_pass(pass, CostLimit::none);
+        const std::optional<SearchResult> found =
+            router.cr_search({.pins = {0, 0, 1}, .capacity = 1, .ripping_up = true});
+        // The search clears what it opened or closed in its window, and no cell beyond it was ever touched.
+        for (int y = -10; y <= 10; ++y)
+            for (int x = -10; x <= 30; ++x) {
+                const Cell cell = router.map()[Site{{x, y}, 0}];
+                ASSERT_FALSE(cell.is_open() || cell.is_closed()) << wall_end << ": " << x << ' ' << y;
+            }
+        if (wall_end > 50) {
+            EXPECT_FALSE(found);
+            continue;
+        }
+        ASSERT_TRUE(found);
+        int32_t highest = 0;
+        for (const SrTrack& track : found->copper.tracks)
+            for (const Point point : track.points)
+                highest = std::max(highest, point.y);
+        EXPECT_EQ(highest, 100);
+    }
+}
+
 TEST(RipupCrossing, AViaStandsOnlyWhereBothLayersPutItsCell)
 {
     // From the bottom to the top along a grid line beside the gap between two top pads, with room for the

@@ -91,28 +91,49 @@ private:
             barred |= too_sharp_after[cell.arrival.direction()];
         if (point.effect == SteeredPoint::Effect::moved)
             barred |= set_of(south_east, north_east, north_west, south_west);
+        barred |= leaving_window(cell.site.index);
 
         const Expansion from{cell, point.at, steps_to_target(cell.site)};
         for (int tried = 1; tried <= direction_count_; ++tried) {
             const auto direction =
                 static_cast<Direction>((cell.arrival.code + tried) & (direction_count_ - 1));
             if (!(barred & set_of(direction)))
-                try_move(from, direction);
+                consider_move(from, direction);
             if (tried == orthogonal_count && cell.arrival.is_move())
                 try_vias(cell, point.at);
         }
     }
 
-    void try_move(const Expansion& from, Direction direction)
+    /// The moves from a cell of the window that would leave it.
+    DirectionSet leaving_window(Point index) const
+    {
+        const Box& cells = frame_.cells();
+        DirectionSet leaving = 0;
+        if (index.x == cells.low.x)
+            leaving |= set_of(west, north_west, south_west);
+        if (index.x == cells.high.x)
+            leaving |= set_of(east, north_east, south_east);
+        if (index.y == cells.low.y)
+            leaving |= set_of(south, south_east, south_west);
+        if (index.y == cells.high.y)
+            leaving |= set_of(north, north_east, north_west);
+        return leaving;
+    }
+
+    /// Many moves lead back to closed cells, and end here.
+    void consider_move(const Expansion& from, Direction direction)
     {
         const CostCell& cell = from.cell;
-        const Site site{cell.site.index + direction_steps[direction], cell.site.layer};
-        if (!frame_.cells().contains(site.index))
-            return;
         const size_t offset = cell.offset + steps_[direction];
         const Cell here = map_[offset];
-        if (here.is_closed())
-            return;
+        if (!here.is_closed())
+            try_move(from, direction, {cell.site.index + direction_steps[direction], cell.site.layer}, offset,
+                     here);
+    }
+
+    void try_move(const Expansion& from, Direction direction, const Site& site, size_t offset, Cell here)
+    {
+        const CostCell& cell = from.cell;
         const CostCell* rival = here.is_open() ? &records_[here.record()] : nullptr;
         const Cell idle = rival ? rival->idle : here;
         if (idle.closed_edges() & set_of(opposite(direction)))
