@@ -51,16 +51,19 @@ EndAdjustment::EndAdjustment(const RoutingGrid& grid, Point start, Point target)
     }
 }
 
-/// The first end whose lines and reach hold the point shifts it.
-int32_t EndAdjustment::Strips::shift_at(Point p, int32_t Point::*axis, int32_t pitch) const
+Point EndAdjustment::shifted(Point p) const
 {
-    for (int i = 0; i < count; ++i) {
-        const Strip& strip = strips[i];
-        const int32_t off_line = std::abs(p.*axis - strip.line);
-        if (strip.around.contains(p) && (off_line == 0 || off_line == pitch))
-            return strip.shift;
-    }
-    return 0;
+    // The first end whose lines and reach hold the point shifts it.
+    const auto shift_at = [&](const Strips& across, int32_t along) {
+        for (int i = 0; i < across.count; ++i) {
+            const Strip& strip = across.strips[i];
+            const int32_t off_line = std::abs(along - strip.line);
+            if (strip.around.contains(p) && (off_line == 0 || off_line == pitch_))
+                return strip.shift;
+        }
+        return 0;
+    };
+    return p + Point{shift_at(across_x_, p.x), shift_at(across_y_, p.y)};
 }
 
 } // namespace tessel::ripup

@@ -68,14 +68,9 @@ private:
     struct Strips {
         std::array<Strip, 2> strips;
         int count = 0;
-
-        int32_t shift_at(Point p, int32_t Point::*axis, int32_t pitch) const;
     };
 
-    Point shifted(Point p) const
-    {
-        return p + Point{across_x_.shift_at(p, &Point::x, pitch_), across_y_.shift_at(p, &Point::y, pitch_)};
-    }
+    Point shifted(Point p) const;
 
     int32_t pitch_;
     /// Around every point that a shift may move. Empty when both ends lie on the grid.
