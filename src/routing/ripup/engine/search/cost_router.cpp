@@ -3,6 +3,7 @@
 #include "routing/ripup/engine/search/path_emission.h"
 #include "routing/ripup/engine/search/window_marks.h"
 
+#include <bit>
 #include <utility>
 
 namespace tessel::ripup {
@@ -93,15 +94,22 @@ private:
             barred |= set_of(south_east, north_east, north_west, south_west);
         barred |= leaving_window(cell.site.index);
 
+        // The moves start with the direction after the arrival's and go round; the vias follow the fourth.
+        // Bit i of `turns` stands for the (i + 1)th, and only the moves not barred are tried.
+        const int count = direction_count_;
+        const unsigned every = (1U << count) - 1;
+        const unsigned allowed = ~unsigned{barred} & every;
+        const int first = (cell.arrival.code + 1) & (count - 1);
+        const unsigned turns = ((allowed >> first) | (allowed << (count - first))) & every;
         const Expansion from{cell, point.at, steps_to_target(cell.site)};
-        for (int tried = 1; tried <= direction_count_; ++tried) {
-            const auto direction =
-                static_cast<Direction>((cell.arrival.code + tried) & (direction_count_ - 1));
-            if (!(barred & set_of(direction)))
-                consider_move(from, direction);
-            if (tried == orthogonal_count && cell.arrival.is_move())
-                try_vias(cell, point.at);
-        }
+        const auto try_turns = [&](unsigned bits) {
+            for (; bits != 0; bits &= bits - 1)
+                consider_move(from, static_cast<Direction>((first + std::countr_zero(bits)) & (count - 1)));
+        };
+        try_turns(turns & 0xF);
+        if (cell.arrival.is_move())
+            try_vias(cell, point.at);
+        try_turns(turns & ~0xFU);
     }
 
     /// The moves from a cell of the window that would leave it.
