@@ -186,6 +186,9 @@ private:
     {
         std::optional<bool> via_fits;
         for (int layer = 0; layer < map_.layers(); ++layer) {
+            // The cell's own layer was closed as it was taken from the open list.
+            if (layer == cell.site.layer)
+                continue;
             const Site site{cell.site.index, layer};
             const size_t offset = cell.offset + map_.via_step(cell.site.layer, layer);
             const Cell here = map_[offset];
