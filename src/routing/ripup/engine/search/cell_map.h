@@ -71,8 +71,8 @@ public:
         const Point cell = site.index - indices_.low;
         return site.layer * cells_per_layer_ + cell.y * columns_ + cell.x;
     }
-    Cell& operator[](size_t offset) { return cells_[offset]; }
-    Cell operator[](size_t offset) const { return cells_[offset]; }
+    /// Every cell, at its offset.
+    std::span<Cell> cells() { return cells_; }
     /// What a move in this direction adds to the offset.
     ptrdiff_t step_of(Direction direction) const
     {

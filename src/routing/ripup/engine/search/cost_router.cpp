@@ -19,8 +19,9 @@ constexpr int steps_charged_for_necking = 5;
 class CostRouter::Search {
 public:
     Search(CostRouter& router, const SearchFrame& frame, const SearchRequest& request)
-        : board_(router.board_), costs_(router.costs_), map_(router.map_), open_list_(router.open_list_),
-          records_(router.records_), free_records_(router.free_records_), frame_(frame), request_(request),
+        : board_(router.board_), costs_(router.costs_), map_(router.map_), cells_(map_.cells().data()),
+          open_list_(router.open_list_), records_(ready(router.records_)),
+          free_records_(router.free_records_), frame_(frame), request_(request),
           checker_(router.board_, router.window_knowledge_, map_.grid(), frame, request, costs_,
                    router.necked_width_),
           direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count
@@ -28,7 +29,6 @@ public:
           price_can_fall_(!request.own_segments.empty())
     {
         // The buffers stay with the router: a search only forgets what the one before it left.
-        records_.resize(frontier_capacity);
         free_records_.reserve(frontier_capacity);
         free_records_.clear();
         open_list_.ol_init(frontier_capacity);
@@ -47,7 +47,7 @@ public:
         while (!open_list_.empty() && !exhausted_) {
             const int record = open_list_.ol_pop();
             const CostCell& cell = records_[record];
-            map_[cell.offset] = Cell::closed(cell.arrival, cell.necked);
+            cells_[cell.offset] = Cell::closed(cell.arrival, cell.necked);
             if (frame_.target().is_at(cell.site))
                 return cell;
             cr_expand(cell);
@@ -57,6 +57,12 @@ public:
     }
 
 private:
+    static CostCell* ready(std::vector<CostCell>& records)
+    {
+        records.resize(frontier_capacity);
+        return records.data();
+    }
+
     /// What the moves out of one cell share.
     struct Expansion {
         const CostCell& cell;
@@ -72,7 +78,7 @@ private:
             if (!start.is_at(site))
                 continue;
             const size_t offset = map_.offset_of(site);
-            const PathCost rest = estimate(site, step_cost_into(map_[offset]));
+            const PathCost rest = estimate(site, step_cost_into(cells_[offset]));
             if (start.site.layer == every_layer && rest.penalty > costs_.limit)
                 continue;
             if (CostCell* record = enter(rest.total(), offset))
@@ -133,7 +139,7 @@ private:
     {
         const CostCell& cell = from.cell;
         const size_t offset = cell.offset + steps_[direction];
-        const Cell here = map_[offset];
+        const Cell here = cells_[offset];
         if (!here.is_closed())
             try_move(from, direction, {cell.site.index + direction_steps[direction], cell.site.layer}, offset,
                      here);
@@ -191,7 +197,7 @@ private:
                 continue;
             const Site site{cell.site.index, layer};
             const size_t offset = cell.offset + map_.via_step(cell.site.layer, layer);
-            const Cell here = map_[offset];
+            const Cell here = cells_[offset];
             if (here.is_closed())
                 continue;
             const CostCell* rival = here.is_open() ? &records_[here.record()] : nullptr;
@@ -255,7 +261,7 @@ private:
     /// map held before. Nothing when the frontier is full.
     CostCell* enter(int64_t total, size_t offset)
     {
-        Cell& cell = map_[offset];
+        Cell& cell = cells_[offset];
         if (cell.is_open()) {
             open_list_.ol_update(total, cell.record());
             return &records_[cell.record()];
@@ -291,10 +297,12 @@ private:
     }
 
     const SrBoard& board_;
-    const PassCosts& costs_;
+    /// Copies and plain pointers, which no store through another pointer can make the compiler reload.
+    const PassCosts costs_;
     CellMap& map_;
+    Cell* const cells_;
     OpenList& open_list_;
-    std::vector<CostCell>& records_;
+    CostCell* const records_;
     /// The records given back by closed cells. Those never used in this search follow them.
     std::vector<int>& free_records_;
     int unused_records_ = 0;
