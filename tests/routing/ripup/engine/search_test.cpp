@@ -29,6 +29,20 @@ TEST(RipupOpenList, GivesTheCheapestFirstAndTheLatestAmongEquals)
     EXPECT_THAT(order, ElementsAre(3, 4, 2, 1, 0));
 }
 
+/// A record given the same cost again sinks, if at all, and so stays behind an equal one above it.
+TEST(RipupOpenList, ARecordGivenTheSameCostAgainKeepsItsPlace)
+{
+    OpenList list;
+    list.ol_init(2);
+    list.ol_push(10, 0);
+    list.ol_push(10, 1);
+    list.ol_update(10, 0);
+    std::vector<int> order;
+    while (!list.empty())
+        order.push_back(list.ol_pop());
+    EXPECT_THAT(order, ElementsAre(1, 0));
+}
+
 /// Marking a box of packed cells leaves each cell as setting it alone would.
 template <unsigned Bits>
 void expect_boxes_marked_as_cells(const Box& indices)
@@ -372,6 +386,55 @@ TEST(RipupGrid, FollowsMostPinsAlsoBelowZeroAndBendsOntoTheOthers)
     EXPECT_EQ(on_grid.grid_end_adjust({950, 1400}), (Point{950, 1400}));
 }
 
+/// The three grid lines around an off-grid end move as far as their reach and no further, and where the
+/// reaches of two ends meet, the start's shift holds.
+TEST(RipupGrid, ShiftsTheLinesAroundAnEndWithinTheirReach)
+{
+    const RoutingGrid grid{50, {}};
+    const struct {
+        Point start, target;
+        std::vector<std::pair<Point, Point>> moved;
+    } cases[] = {
+        // Apart on both axes: each end's lines reach 400 along them.
+        {{1020, 1000},
+         {3000, 1990},
+         {{{1050, 600}, {1070, 600}},
+          {{1050, 550}, {1050, 550}},
+          {{950, 1400}, {970, 1400}},
+          {{1000, 1000}, {1020, 1000}},
+          {{1100, 1000}, {1100, 1000}},
+          {{900, 1000}, {900, 1000}},
+          {{975, 1000}, {975, 1000}},
+          {{1050, 1010}, {1070, 1010}},
+          {{2600, 1950}, {2600, 1940}},
+          {{3400, 2050}, {3400, 2040}},
+          {{3450, 2000}, {3450, 2000}},
+          {{3000, 2100}, {3000, 2100}},
+          {{1000, 2000}, {1000, 2000}}}},
+        // On one column: the two ends share it, and the start takes the point half way.
+        {{1020, 1000},
+         {1010, 1200},
+         {{{1000, 1100}, {1020, 1100}},
+          {{1000, 1150}, {1010, 1150}},
+          {{950, 1300}, {960, 1300}},
+          {{1000, 1350}, {1000, 1350}},
+          {{1000, 850}, {1000, 850}}}},
+        // Off the grid on both axes at once.
+        {{1020, 1020},
+         {3000, 3000},
+         {{{1000, 1000}, {1020, 1020}},
+          {{1050, 1400}, {1070, 1400}},
+          {{1400, 1050}, {1400, 1070}},
+          {{1400, 1400}, {1400, 1400}}}},
+    };
+    for (const auto& [start, target, moved] : cases) {
+        const EndAdjustment ends{grid, start, target};
+        for (const auto& [point, adjusted] : moved)
+            EXPECT_EQ(ends.grid_end_adjust(point), adjusted)
+                << start.x << ' ' << target.x << ": " << point.x << ' ' << point.y;
+    }
+}
+
 TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
 {
     SrBoard board{{.count = 2}, {}};
@@ -534,6 +597,89 @@ TEST(RipupCrossing, AMoveCrossesOnlyTheRoutesThatTheRequestAllows)
                 EXPECT_EQ(std::vector(passage.crossed.begin(), passage.crossed.end()), crossed) << from.y;
             }
         }
+    }
+}
+
+/// A router keeps its buffers from one search to the next, and each search finds what a fresh router would.
+TEST(RipupSearch, ARouterFindsForEachSearchWhatAFreshOneWould)
+{
+    const RouterPassSettings pass{.direction_change_cost = 2,
+                                  .max_violations = 3,
+                                  .pitch = 50,
+                                  .major_overshoot = 300,
+                                  .minor_overshoot = 300};
+    const SearchRequest requests[] = {
+        {.pins = {0, 0, 1}, .estimate = true},
+        {.pins = {0, 0, 1}, .capacity = 2, .ripping_up = true},
+        {.pins = {0, 0, 1}, .capacity = 1, .ripping_up = true, .estimate = true},
+        {.pins = {0, 0, 1}},
+    };
+    const auto board = [] { return board_crossed_by({{{300, -500}, {300, 50}}, {{700, -50}, {700, 500}}}); };
+    // The points of the tracks, and the routes crossed.
+    using Found = std::pair<std::vector<std::vector<Point>>, std::vector<int>>;
+    const auto routed = [&](CostRouter& router, const SearchRequest& request) {
+        Found found;
+        if (const std::optional<SearchResult> result = router.cr_search(request)) {
+            for (const SrTrack& track : result->copper.tracks)
+                found.first.push_back(track.points);
+            found.second.assign(result->crossed.begin(), result->crossed.end());
+        }
+        return found;
+    };
+    const auto set_up = [&](CostRouter& router) {
+        router.map().cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+        router.cr_load_pass(pass, CostLimit::none);
+    };
+
+    SrBoard reused_board = board();
+    SrHost host;
+    PinRows rows;
+    CostRouter reused{reused_board, rows, host};
+    set_up(reused);
+    for (const SearchRequest& request : requests) {
+        SrBoard fresh_board = board();
+        CostRouter fresh{fresh_board, rows, host};
+        set_up(fresh);
+        const Found expected = routed(fresh, request);
+        EXPECT_FALSE(expected.first.empty()) << request.capacity;
+        EXPECT_EQ(routed(reused, request), expected) << request.capacity;
+    }
+}
+
+/// A search keeps to its window: it finds the way along the window's edge, and none beyond it.
+TEST(RipupSearch, APathRunsAlongTheWindowsEdgeButNeverBeyond)
+{
+    const RouterPassSettings pass{.pitch = 50, .major_overshoot = 100, .minor_overshoot = 100};
+    for (const int32_t wall_end : {40, 90}) {
+        // A wall that no search may cross, with a route to cross beside it, so that the checks ask the
+        // mapper.
+        SrBoard board = board_crossed_by({{{700, -500}, {700, 500}}});
+        board.add_obstacle({{{0, 10, {{500, -500}, {500, wall_end}}}}, {}});
+        board.map_obstacles();
+        board.mapper.mapper_set_clearance(10);
+        SrHost host;
+        PinRows rows;
+        CostRouter router{board, rows, host};
+        router.map().cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+        router.cr_load_pass(pass, CostLimit::none);
+        const std::optional<SearchResult> found =
+            router.cr_search({.pins = {0, 0, 1}, .capacity = 1, .ripping_up = true});
+        // The search clears what it opened or closed in its window, and no cell beyond it was ever touched.
+        for (int y = -10; y <= 10; ++y)
+            for (int x = -10; x <= 30; ++x) {
+                const Cell cell = router.map()[Site{{x, y}, 0}];
+                ASSERT_FALSE(cell.is_open() || cell.is_closed()) << wall_end << ": " << x << ' ' << y;
+            }
+        if (wall_end > 50) {
+            EXPECT_FALSE(found);
+            continue;
+        }
+        ASSERT_TRUE(found);
+        int32_t highest = 0;
+        for (const SrTrack& track : found->copper.tracks)
+            for (const Point point : track.points)
+                highest = std::max(highest, point.y);
+        EXPECT_EQ(highest, 100);
     }
 }
 

@@ -65,13 +65,27 @@ public:
     Cell& operator[](const Site& site) { return cells_[offset_of(site)]; }
     Cell operator[](const Site& site) const { return cells_[offset_of(site)]; }
 
-private:
+    /// Where a site's cell lies in the map. A search steps from cell to cell by adding to it.
     size_t offset_of(const Site& site) const
     {
         const Point cell = site.index - indices_.low;
         return site.layer * cells_per_layer_ + cell.y * columns_ + cell.x;
     }
+    /// Every cell, at its offset.
+    std::span<Cell> cells() { return cells_; }
+    /// What a move in this direction adds to the offset.
+    ptrdiff_t step_of(Direction direction) const
+    {
+        const Point step = direction_steps[direction];
+        return step.y * static_cast<ptrdiff_t>(columns_) + step.x;
+    }
+    /// What a via to `layer` from `from` adds to the offset.
+    ptrdiff_t via_step(int from, int layer) const
+    {
+        return (layer - from) * static_cast<ptrdiff_t>(cells_per_layer_);
+    }
 
+private:
     RoutingGrid grid_;
     Box indices_{{0, 0}, {-1, -1}};
     int layers_ = 0;

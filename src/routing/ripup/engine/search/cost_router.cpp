@@ -3,7 +3,7 @@
 #include "routing/ripup/engine/search/path_emission.h"
 #include "routing/ripup/engine/search/window_marks.h"
 
-#include <numeric>
+#include <bit>
 #include <utility>
 
 namespace tessel::ripup {
@@ -19,17 +19,25 @@ constexpr int steps_charged_for_necking = 5;
 class CostRouter::Search {
 public:
     Search(CostRouter& router, const SearchFrame& frame, const SearchRequest& request)
-        : board_(router.board_), costs_(router.costs_), map_(router.map_), open_list_(router.open_list_),
-          records_(router.records_), free_records_(router.free_records_), frame_(frame), request_(request),
+        : board_(router.board_), costs_(router.costs_), map_(router.map_), cells_(map_.cells().data()),
+          open_list_(router.open_list_), records_(ready(router.records_)),
+          free_records_(router.free_records_), frame_(frame), request_(request),
           checker_(router.board_, router.window_knowledge_, map_.grid(), frame, request, costs_,
                    router.necked_width_),
           direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count
-                                                                               : direction_count)
+                                                                               : direction_count),
+          price_can_fall_(!request.own_segments.empty())
     {
-        records_.resize(frontier_capacity);
-        free_records_.resize(frontier_capacity);
-        std::iota(free_records_.begin(), free_records_.end(), 0);
+        // The buffers stay with the router: a search only forgets what the one before it left.
+        free_records_.reserve(frontier_capacity);
+        free_records_.clear();
         open_list_.ol_init(frontier_capacity);
+        for (int direction = 0; direction < direction_count; ++direction)
+            steps_[direction] = map_.step_of(static_cast<Direction>(direction));
+        for (int layer = 0; layer < map_.layers(); ++layer)
+            for (const Direction direction : {south, east, north, west})
+                if (costs_.wrong_way > 0 && board_.layers.is_wrong_way(layer, is_horizontal(direction)))
+                    wrong_ways_[layer] |= set_of(direction);
     }
 
     /// The target's record. The path to it is left in the closed cells of the map.
@@ -39,7 +47,7 @@ public:
         while (!open_list_.empty() && !exhausted_) {
             const int record = open_list_.ol_pop();
             const CostCell& cell = records_[record];
-            map_[cell.site] = Cell::closed(cell.arrival, cell.necked);
+            cells_[cell.offset] = Cell::closed(cell.arrival, cell.necked);
             if (frame_.target().is_at(cell.site))
                 return cell;
             cr_expand(cell);
@@ -49,6 +57,19 @@ public:
     }
 
 private:
+    static CostCell* ready(std::vector<CostCell>& records)
+    {
+        records.resize(frontier_capacity);
+        return records.data();
+    }
+
+    /// What the moves out of one cell share.
+    struct Expansion {
+        const CostCell& cell;
+        Point point;
+        int steps_to_target = 0;
+    };
+
     void open_start_cells()
     {
         const EndPoint& start = frame_.start();
@@ -56,9 +77,15 @@ private:
             const Site site{start.site.index, layer};
             if (!start.is_at(site))
                 continue;
-            const PathCost rest = estimate(site, step_cost_into(map_[site]));
-            if (start.site.layer != every_layer || rest.penalty <= costs_.limit)
-                enter({.site = site, .total = rest.total()});
+            const size_t offset = map_.offset_of(site);
+            const PathCost rest = estimate(site, step_cost_into(cells_[offset]));
+            if (start.site.layer == every_layer && rest.penalty > costs_.limit)
+                continue;
+            if (CostCell* record = enter(rest.total(), offset))
+                *record = {.site = site,
+                           .total = rest.total(),
+                           .idle = record->idle,
+                           .offset = static_cast<uint32_t>(offset)};
         }
     }
 
@@ -71,79 +98,129 @@ private:
             barred |= too_sharp_after[cell.arrival.direction()];
         if (point.effect == SteeredPoint::Effect::moved)
             barred |= set_of(south_east, north_east, north_west, south_west);
+        barred |= leaving_window(cell.site.index);
 
-        for (int tried = 1; tried <= direction_count_; ++tried) {
-            const auto direction =
-                static_cast<Direction>((cell.arrival.code + tried) & (direction_count_ - 1));
-            if (!(barred & set_of(direction)))
-                try_move(cell, point.at, direction);
-            if (tried == orthogonal_count && cell.arrival.is_move())
-                try_vias(cell, point.at);
-        }
+        // The moves start with the direction after the arrival's and go round; the vias follow the fourth.
+        // Bit i of `turns` stands for the (i + 1)th, and only the moves not barred are tried.
+        const int count = direction_count_;
+        const unsigned every = (1U << count) - 1;
+        const unsigned allowed = ~unsigned{barred} & every;
+        const int first = (cell.arrival.code + 1) & (count - 1);
+        const unsigned turns = ((allowed >> first) | (allowed << (count - first))) & every;
+        const Expansion from{cell, point.at, steps_to_target(cell.site)};
+        const auto try_turns = [&](unsigned bits) {
+            for (; bits != 0; bits &= bits - 1)
+                consider_move(from, static_cast<Direction>((first + std::countr_zero(bits)) & (count - 1)));
+        };
+        try_turns(turns & 0xF);
+        if (cell.arrival.is_move())
+            try_vias(cell, point.at);
+        try_turns(turns & ~0xFU);
     }
 
-    void try_move(const CostCell& cell, Point point, Direction direction)
+    /// The moves from a cell of the window that would leave it.
+    DirectionSet leaving_window(Point index) const
     {
-        const Site site{cell.site.index + direction_steps[direction], cell.site.layer};
-        if (!frame_.cells().contains(site.index) || map_[site].is_closed())
-            return;
-        const CostCell* rival = record_at(site);
-        const Cell idle = rival ? rival->idle : map_[site];
+        const Box& cells = frame_.cells();
+        DirectionSet leaving = 0;
+        if (index.x == cells.low.x)
+            leaving |= set_of(west, north_west, south_west);
+        if (index.x == cells.high.x)
+            leaving |= set_of(east, north_east, south_east);
+        if (index.y == cells.low.y)
+            leaving |= set_of(south, south_east, south_west);
+        if (index.y == cells.high.y)
+            leaving |= set_of(north, north_east, north_west);
+        return leaving;
+    }
+
+    /// Many moves lead back to closed cells, and end here.
+    void consider_move(const Expansion& from, Direction direction)
+    {
+        const CostCell& cell = from.cell;
+        const size_t offset = cell.offset + steps_[direction];
+        const Cell here = cells_[offset];
+        if (!here.is_closed())
+            try_move(from, direction, {cell.site.index + direction_steps[direction], cell.site.layer}, offset,
+                     here);
+    }
+
+    void try_move(const Expansion& from, Direction direction, const Site& site, size_t offset, Cell here)
+    {
+        const CostCell& cell = from.cell;
+        const CostCell* rival = here.is_open() ? &records_[here.record()] : nullptr;
+        const Cell idle = rival ? rival->idle : here;
         if (idle.closed_edges() & set_of(opposite(direction)))
             return;
 
         const int step_cost = step_cost_into(idle);
-        const int64_t rest = estimate(site, step_cost).total();
-        const bool wrong_way = !is_diagonal(direction) && costs_.wrong_way > 0 &&
-                               board_.layers.is_wrong_way(site.layer, is_horizontal(direction));
-        const int64_t away = steps_to_target(site) < steps_to_target(cell.site) ? 0 : costs_.away;
+        const bool wrong_way = wrong_ways_[site.layer] & set_of(direction);
+        const int64_t away = steps_to_target(site) < from.steps_to_target ? 0 : costs_.away;
         PathCost cost{cell.cost.penalty + away + direction_penalty(cell.arrival, direction, wrong_way),
                       cell.cost.distance +
                           (is_diagonal(direction) ? diagonal_step_cost(step_cost) : step_cost)};
 
         // The check is the costly part, and unless it can lower the price a hopeless move is spared it.
-        const bool price_can_fall = !request_.own_segments.empty() || step_cost < 0;
-        if (!price_can_fall && (cost.penalty > costs_.limit || (rival && cost.total() + rest > rival->total)))
-            return;
-        const Passage passage = checker_.cr_check_move(cell.site, point, direction);
+        std::optional<int64_t> rest;
+        if (!price_can_fall_ && step_cost >= 0) {
+            if (cost.penalty > costs_.limit)
+                return;
+            if (rival && cost.total() + *(rest = estimate(site, step_cost).total()) > rival->total)
+                return;
+        }
+        const Passage passage = checker_.cr_check_move(cell.site, from.point, direction);
         if (!passage.possible)
             return;
 
-        CostCell next{site, cost, 0, cell.crossed, {direction}, passage.necked};
-        if (!passage.crossed.empty() && !add_crossed_routes(next, passage.crossed))
+        CrossedRoutes crossed = cell.crossed;
+        if (!passage.crossed.empty() && !add_crossed_routes(crossed, cost, passage.crossed))
             return;
         if (passage.necked)
-            next.cost.distance += steps_charged_for_necking * step_cost;
+            cost.distance += steps_charged_for_necking * step_cost;
         const bool free_of_charge = passage.along_own_copper && away == 0;
         if (free_of_charge)
-            next.cost.penalty = cell.cost.penalty;
-        next.total = next.cost.total() + rest;
-        if (improves(next, free_of_charge || !(wrong_way || is_diagonal(direction))))
-            enter(next);
+            cost.penalty = cell.cost.penalty;
+        const int64_t total = cost.total() + (rest ? *rest : estimate(site, step_cost).total());
+        if (!improves(cost, total, rival, free_of_charge || !(wrong_way || is_diagonal(direction))))
+            return;
+        if (CostCell* record = enter(total, offset))
+            *record = {site,        cost,           total,        crossed,
+                       {direction}, passage.necked, record->idle, static_cast<uint32_t>(offset)};
     }
 
     void try_vias(const CostCell& cell, Point point)
     {
         std::optional<bool> via_fits;
         for (int layer = 0; layer < map_.layers(); ++layer) {
-            const Site site{cell.site.index, layer};
-            if (map_[site].is_closed())
+            // The cell's own layer was closed as it was taken from the open list.
+            if (layer == cell.site.layer)
                 continue;
-            const CostCell* rival = record_at(site);
-            CostCell next = cell;
-            next.site = site;
-            next.arrival = Arrival::by_via_from(cell.site.layer);
-            next.cost.penalty += costs_.via;
-            next.total =
-                next.cost.total() + estimate(site, step_cost_into(rival ? rival->idle : map_[site])).total();
+            const Site site{cell.site.index, layer};
+            const size_t offset = cell.offset + map_.via_step(cell.site.layer, layer);
+            const Cell here = cells_[offset];
+            if (here.is_closed())
+                continue;
+            const CostCell* rival = here.is_open() ? &records_[here.record()] : nullptr;
+            const PathCost cost{cell.cost.penalty + costs_.via, cell.cost.distance};
+            const int64_t total =
+                cost.total() + estimate(site, step_cost_into(rival ? rival->idle : here)).total();
             // Steering may put the cell elsewhere on the other layer. A via there would stand at one point
             // while the tracks of the two layers end at two, and the route would come apart.
-            if (!improves(next, true) || frame_.cr_cell_point(site).at != point)
+            if (!improves(cost, total, rival, true) || frame_.cr_cell_point(site).at != point)
                 continue;
             if (!via_fits)
                 via_fits = checker_.cr_check_via(cell.site.index, point);
-            if (*via_fits)
-                enter(next);
+            if (!*via_fits)
+                continue;
+            if (CostCell* record = enter(total, offset))
+                *record = {site,
+                           cost,
+                           total,
+                           cell.crossed,
+                           Arrival::by_via_from(cell.site.layer),
+                           cell.necked,
+                           record->idle,
+                           static_cast<uint32_t>(offset)};
         }
     }
 
@@ -156,52 +233,52 @@ private:
     }
 
     /// Puts the routes that the path has not crossed before in front, and charges their rip weights.
-    bool add_crossed_routes(CostCell& next, const CrossedRoutes& by_move) const
+    bool add_crossed_routes(CrossedRoutes& crossed, PathCost& cost, const CrossedRoutes& by_move) const
     {
         CrossedRoutes merged;
         for (const int slot : by_move) {
-            if (next.crossed.contains(slot))
+            if (crossed.contains(slot))
                 continue;
-            if (merged.size() + next.crossed.size() == request_.capacity)
+            if (merged.size() + crossed.size() == request_.capacity)
                 return false;
             merged.append(slot);
-            next.cost.distance += board_.route(slot).rip_weight;
+            cost.distance += board_.route(slot).rip_weight;
         }
-        for (const int slot : next.crossed)
+        for (const int slot : crossed)
             merged.append(slot);
-        next.crossed = merged;
+        crossed = merged;
         return true;
     }
 
-    bool improves(const CostCell& next, bool wins_ties) const
+    /// Whether a path of this cost to a cell beats the one that it has, if any.
+    bool improves(const PathCost& cost, int64_t total, const CostCell* rival, bool wins_ties) const
     {
-        const CostCell* rival = record_at(next.site);
-        return next.cost.penalty <= costs_.limit &&
-               (!rival || next.total < rival->total || (next.total == rival->total && wins_ties));
+        return cost.penalty <= costs_.limit &&
+               (!rival || total < rival->total || (total == rival->total && wins_ties));
     }
 
-    /// Opens a cell, or gives an open one a better path.
-    void enter(CostCell next)
+    /// Opens a cell, or readies an open one for a better path: the record to fill in, which keeps what the
+    /// map held before. Nothing when the frontier is full.
+    CostCell* enter(int64_t total, size_t offset)
     {
-        Cell& cell = map_[next.site];
+        Cell& cell = cells_[offset];
         if (cell.is_open()) {
-            next.idle = records_[cell.record()].idle;
-            open_list_.ol_update(next.total, cell.record());
-        } else if (free_records_.empty()) {
-            exhausted_ = true;
-            return;
-        } else {
-            next.idle = std::exchange(cell, Cell::open(free_records_.back()));
-            free_records_.pop_back();
-            open_list_.ol_push(next.total, cell.record());
+            open_list_.ol_update(total, cell.record());
+            return &records_[cell.record()];
         }
-        records_[cell.record()] = next;
-    }
-
-    const CostCell* record_at(const Site& site) const
-    {
-        const Cell cell = map_[site];
-        return cell.is_open() ? &records_[cell.record()] : nullptr;
+        int record = 0;
+        if (!free_records_.empty()) {
+            record = free_records_.back();
+            free_records_.pop_back();
+        } else if (unused_records_ < frontier_capacity) {
+            record = unused_records_++;
+        } else {
+            exhausted_ = true;
+            return nullptr;
+        }
+        records_[record].idle = std::exchange(cell, Cell::open(record));
+        open_list_.ol_push(total, record);
+        return &records_[record];
     }
 
     int step_cost_into(Cell idle) const { return plain_step_cost - idle.gravity() * costs_.gravity_strength; }
@@ -220,16 +297,25 @@ private:
     }
 
     const SrBoard& board_;
-    const PassCosts& costs_;
+    /// Copies and plain pointers, which no store through another pointer can make the compiler reload.
+    const PassCosts costs_;
     CellMap& map_;
+    Cell* const cells_;
     OpenList& open_list_;
-    std::vector<CostCell>& records_;
+    CostCell* const records_;
+    /// The records given back by closed cells. Those never used in this search follow them.
     std::vector<int>& free_records_;
+    int unused_records_ = 0;
     const SearchFrame& frame_;
     const SearchRequest& request_;
     MoveChecker checker_;
     /// Power tracks never run diagonally.
     int direction_count_;
+    /// Whether a move along the connection's own copper may cost less than its plain price.
+    bool price_can_fall_;
+    std::array<ptrdiff_t, direction_count> steps_{};
+    /// The orthogonal moves that go against each layer's direction, when the pass charges for them.
+    std::array<DirectionSet, max_routing_layers> wrong_ways_{};
     bool exhausted_ = false;
 };
 

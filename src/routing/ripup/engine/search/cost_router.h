@@ -37,6 +37,8 @@ private:
         bool necked = false;
         /// What the map held before the cell was opened.
         Cell idle;
+        /// The site's place in the map.
+        uint32_t offset = 0;
     };
 
     bool is_hopeless(const SearchFrame& frame) const;

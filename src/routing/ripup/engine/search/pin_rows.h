@@ -28,9 +28,11 @@ public:
     /// Near the ends of the connection being searched, nothing is steered.
     void sr_pinrow_set_ends(Point start, Point target) { ends_ = {start, target}; }
 
+    /// Whether any point of this layer may be steered.
+    bool sr_pinrow_steers(int layer) const { return !layers_.empty() && layers_[layer].offset > 0; }
     SteeredPoint sr_pinrow_snap(Point at, int layer) const
     {
-        return layers_.empty() || layers_[layer].offset <= 0 ? SteeredPoint{at} : steer(at, layers_[layer]);
+        return sr_pinrow_steers(layer) ? steer(at, layers_[layer]) : SteeredPoint{at};
     }
 
 private:

@@ -24,16 +24,46 @@ RoutingGrid grid_alignment(std::span<const SrPartpin> pins, int32_t pitch)
 
 EndAdjustment::EndAdjustment(const RoutingGrid& grid, Point start, Point target) : pitch_(grid.pitch)
 {
+    struct End {
+        Point grid_point;
+        Point remainder;
+    };
     const auto end_at = [&](Point p) {
         const Point grid_point = grid.point_at(grid.grid_end_cell(p));
         return End{grid_point, p - grid_point};
     };
-    ends_ = {end_at(start), end_at(target)};
-    off_grid_ = std::ranges::any_of(ends_, [](const End& end) { return end.remainder != Point{}; });
+    const std::array<End, 2> ends{end_at(start), end_at(target)};
 
     // Ends on one grid line share it half and half.
-    const Point apart = span(ends_[0].grid_point, ends_[1].grid_point);
-    reach_ = {apart.x == 0 ? apart.y / 2 : usual_reach, apart.y == 0 ? apart.x / 2 : usual_reach};
+    const Point apart = span(ends[0].grid_point, ends[1].grid_point);
+    const Point reach{apart.x == 0 ? apart.y / 2 : usual_reach, apart.y == 0 ? apart.x / 2 : usual_reach};
+
+    const auto add = [&](Strips& strips, Point centre, Point margin, int32_t line, int32_t shift) {
+        const Box around{centre - margin, centre + margin};
+        strips.strips[strips.count++] = {around, line, shift};
+        reached_ = reached_.width() < 0 ? around : reached_.including(around);
+    };
+    for (const End& end : ends) {
+        if (end.remainder.x != 0)
+            add(across_x_, end.grid_point, {pitch_, reach.x}, end.grid_point.x, end.remainder.x);
+        if (end.remainder.y != 0)
+            add(across_y_, end.grid_point, {reach.y, pitch_}, end.grid_point.y, end.remainder.y);
+    }
+}
+
+Point EndAdjustment::shifted(Point p) const
+{
+    // The first end whose lines and reach hold the point shifts it.
+    const auto shift_at = [&](const Strips& across, int32_t along) {
+        for (int i = 0; i < across.count; ++i) {
+            const Strip& strip = across.strips[i];
+            const int32_t off_line = std::abs(along - strip.line);
+            if (strip.around.contains(p) && (off_line == 0 || off_line == pitch_))
+                return strip.shift;
+        }
+        return 0;
+    };
+    return p + Point{shift_at(across_x_, p.x), shift_at(across_y_, p.y)};
 }
 
 } // namespace tessel::ripup

@@ -53,35 +53,31 @@ public:
 
     Point grid_end_adjust(Point p) const
     {
-        // Most connections join pins on the grid, and every point of their search asks.
-        if (!off_grid_)
-            return p;
-        return p + Point{shift_along(&Point::x, &Point::y, p), shift_along(&Point::y, &Point::x, p)};
+        // Most connections join pins on the grid, most points lie far from the ends, and every point of a
+        // search asks.
+        return reached_.contains(p) ? shifted(p) : p;
     }
 
 private:
-    struct End {
-        Point grid_point;
-        Point remainder;
+    /// Where one end's shift across an axis applies: on the three grid lines around the end, within reach.
+    struct Strip {
+        Box around;
+        int32_t line = 0;
+        int32_t shift = 0;
+    };
+    struct Strips {
+        std::array<Strip, 2> strips;
+        int count = 0;
     };
 
-    int32_t shift_along(int32_t Point::*axis, int32_t Point::*other, Point p) const
-    {
-        for (const End& end : ends_) {
-            if (end.remainder.*axis == 0)
-                continue;
-            const Point apart = span(p, end.grid_point);
-            if ((apart.*axis == 0 || apart.*axis == pitch_) && apart.*other <= reach_.*axis)
-                return end.remainder.*axis;
-        }
-        return 0;
-    }
+    Point shifted(Point p) const;
 
     int32_t pitch_;
-    std::array<End, 2> ends_;
-    /// How far along the columns the x shifts reach, and how far along the rows the y shifts.
-    Point reach_;
-    bool off_grid_ = false;
+    /// Around every point that a shift may move. Empty when both ends lie on the grid.
+    Box reached_{{0, 0}, {-1, -1}};
+    /// The shifts across x, in the order of the ends, and those across y.
+    Strips across_x_;
+    Strips across_y_;
 };
 
 } // namespace tessel::ripup

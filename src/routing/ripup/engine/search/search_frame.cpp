@@ -26,6 +26,9 @@ SearchFrame::SearchFrame(const CellMap& map, PinRows& pin_rows, const PassCosts&
       adjustment_(grid_, start().at, target().at)
 {
     pin_rows.sr_pinrow_set_ends(start().at, target().at);
+    for (int layer = 0; layer < map.layers(); ++layer)
+        if (pin_rows.sr_pinrow_steers(layer))
+            steered_layers_ |= 1U << layer;
 
     const Point overshoot{costs.major_overshoot, costs.minor_overshoot};
     const Point margin = is_mostly_horizontal(a.at, b.at) ? overshoot : transposed(overshoot);
@@ -35,6 +38,16 @@ SearchFrame::SearchFrame(const CellMap& map, PinRows& pin_rows, const PassCosts&
     cells_ = Box{grid_.index_below(window_.low), grid_.index_below(window_.high)}
                  .including(start().site.index)
                  .including(target().site.index);
+}
+
+SteeredPoint SearchFrame::point_near(const Site& site) const
+{
+    // Where the two ends' adjustments overlap, they would pull each other off their pins.
+    for (const EndPoint& end : ends_)
+        if (end.is_at(site))
+            return {end.at};
+    const SteeredPoint steered = pin_rows_.sr_pinrow_snap(grid_.point_at(site.index), site.layer);
+    return {adjustment_.grid_end_adjust(steered.at), steered.effect};
 }
 
 } // namespace tessel::ripup

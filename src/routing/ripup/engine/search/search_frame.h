@@ -32,19 +32,22 @@ public:
 
     SteeredPoint cr_cell_point(const Site& site) const
     {
-        // Where the two ends' adjustments overlap, they would pull each other off their pins.
-        for (const EndPoint& end : ends_)
-            if (end.is_at(site))
-                return {end.at};
-        const SteeredPoint steered = pin_rows_.sr_pinrow_snap(grid_.point_at(site.index), site.layer);
-        return {adjustment_.grid_end_adjust(steered.at), steered.effect};
+        // Every move of a search asks twice, so the common case stays short: no end, and no steering.
+        if (site.index == ends_[0].site.index || site.index == ends_[1].site.index ||
+            (steered_layers_ & 1U << site.layer))
+            return point_near(site);
+        return {adjustment_.grid_end_adjust(grid_.point_at(site.index))};
     }
 
 private:
+    SteeredPoint point_near(const Site& site) const;
+
     RoutingGrid grid_;
     const PinRows& pin_rows_;
     std::array<EndPoint, 2> ends_;
     EndAdjustment adjustment_;
+    /// One bit for each layer on which pin rows steer the points.
+    uint32_t steered_layers_ = 0;
     Box window_;
     Box cells_;
 };
