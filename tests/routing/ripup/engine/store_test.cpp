@@ -148,6 +148,40 @@ TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)
     }
 }
 
+TEST(RipupMapper, KeepsTheWalksOrderWhileObjectsComeBetweenQueries)
+{
+    std::mt19937 random{3};
+    const auto any = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(random() % (high - low + 1));
+    };
+    const auto any_box = [&](int32_t spread, int32_t most_size) {
+        const Point low{any(-spread, spread), any(-spread, spread)};
+        return Box{low, low + Point{any(0, most_size), any(0, most_size)}};
+    };
+
+    // Each round adds a few objects, as a routed connection does, hides or shows a few, and then asks both
+    // about a whole window and about a spot, which find their order by different means.
+    Mapper mapper;
+    for (int round = 0; round < 400; ++round) {
+        for (int added = any(0, 12); added > 0; --added) {
+            const Box box = any_box(3000, round % 9 == 0 ? 4000 : 150);
+            if (added % 2 == 0)
+                mapper.mapper_add_line(any(-1, 1), {}, box.low, box.high, 2 * any(1, 10));
+            else
+                mapper.mapper_add_box(any(-1, 1), {}, box);
+        }
+        if (mapper.object_count() > 0 && round % 3 == 0) {
+            const int first = any(0, mapper.object_count() - 1);
+            mapper.mapper_set_hidden({first, std::min(any(1, 6), mapper.object_count() - first)},
+                                     any(0, 1) == 1);
+        }
+        for (const Box& filter : {any_box(3000, 2500), any_box(3000, 60), any_box(40'000, 30'000)}) {
+            const std::vector<int> by_walk = mapper.overlapping_by_walk(filter);
+            ASSERT_EQ(mapper.overlapping(filter), by_walk) << round;
+        }
+    }
+}
+
 TEST(RipupProfile, AnArcBecomesChordsOfAboutAHundredThouFromItsRoundedCentre)
 {
     const struct {
