@@ -16,6 +16,8 @@ public:
     void pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers);
     /// `reach` is how far a track's centre line must stay from the object's box.
     void pgrid_window_fill(const MapperObject& object, int32_t reach);
+    /// The same marks, set cell by cell.
+    void pgrid_window_fill_by_cells(const MapperObject& object, int32_t reach);
 
     /// A move of one pitch from the grid point with this index.
     Answer pgrid_move(int layer, Point from, Direction direction) const
@@ -36,10 +38,11 @@ private:
     static constexpr unsigned unsure_right = 2;
     static constexpr unsigned unsure_diagonals = 4;
     static constexpr unsigned blocked = 8;
+    static constexpr unsigned unsure = unsure_up | unsure_right | unsure_diagonals;
     using Map = PackedGrid<4>;
 
     static void mark(Map& map, const Box& inside, bool solid);
-    static void mark_by_rows(Map& map, const Box& inside, unsigned fill);
+    static void mark_by_rows(std::span<Map> maps, const Box& inside, unsigned fill);
     /// The marks reach one cell below and to the left of the points too near, and when there are none, the
     /// row or column beyond.
     static Box marked_by(const Box& inside)
