@@ -19,19 +19,21 @@ void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
     // Most things around a window lie beyond its cells and leave no marks.
     if (!cells_.overlaps(marked))
         return;
-    const bool solid = object.shape.kind == Shape::Kind::box;
+    const std::span<Map> maps = object.layer == every_layer ? std::span{maps_}
+                                : object.layer >= 0 && object.layer < std::ssize(maps_)
+                                    ? std::span{maps_}.subspan(object.layer, 1)
+                                    : std::span<Map>{};
+    if (maps.empty())
+        return;
+    const unsigned fill = object.shape.kind == Shape::Kind::box ? blocked : unsure;
     if (marked.width() < Map::pattern_cells) {
-        const std::span<Map> maps = object.layer == every_layer ? std::span{maps_}
-                                    : object.layer >= 0 && object.layer < std::ssize(maps_)
-                                        ? std::span{maps_}.subspan(object.layer, 1)
-                                        : std::span<Map>{};
-        if (!maps.empty())
-            mark_by_rows(maps, inside, solid ? blocked : unsure);
+        mark_by_rows<false>(maps, inside, fill, marked.low.x, marked.width() + 1);
         return;
     }
-    for (int layer = 0; layer < std::ssize(maps_); ++layer)
-        if (object.layer == layer || object.layer == every_layer)
-            mark(maps_[layer], inside, solid);
+    // A wider thing is marked a row pattern's width at a time, over the window's cells only.
+    const int last = std::min(marked.high.x, cells_.high.x);
+    for (int x_low = std::max(marked.low.x, cells_.low.x); x_low <= last; x_low += Map::pattern_cells)
+        mark_by_rows<true>(maps, inside, fill, x_low, std::min(Map::pattern_cells, last - x_low + 1));
 }
 
 void PinMaps::pgrid_window_fill_by_cells(const MapperObject& object, int32_t reach)
@@ -63,25 +65,31 @@ void PinMaps::mark(Map& map, const Box& inside, bool solid)
     });
 }
 
-/// The same marks for a thing a few cells wide: the rows between the lowest and the highest point are marked
-/// alike, so there are four kinds of row at most. Each kind, and where its cells fall in a row, is worked out
-/// once for all the maps.
-void PinMaps::mark_by_rows(std::span<Map> maps, const Box& inside, unsigned fill)
+/// The same marks, for the cells of a row pattern's width from x_low on: the rows between the lowest and the
+/// highest point are marked alike, so there are four kinds of row at most. Each kind, and where its cells
+/// fall in a row, is worked out once for all the maps. Unless they are a part of those marked, the cells
+/// begin with the corner's and hold all the rest.
+template <bool Part>
+void PinMaps::mark_by_rows(std::span<Map> maps, const Box& inside, unsigned fill, int x_low, int cells)
 {
     constexpr uint64_t every_cell = 0x1111'1111'1111'1111;
-    const Point corner = inside.low - Point{1, 1};
-    const Map::RowSpan span = maps.front().pgrid_row_span(corner.x, marked_by(inside).width() + 1);
+    const Map::RowSpan span = maps.front().pgrid_row_span(x_low, cells);
     if (span.words == 0)
         return;
-    const auto at = [&](int x, uint64_t bits) { return bits << (x - corner.x) * 4; };
-    const int run = inside.high.x - inside.low.x + 1;
-    const uint64_t run_cells = run > 0 ? at(inside.low.x, every_cell >> (64 - 4 * run)) : 0;
+    const Point corner = inside.low - Point{1, 1};
+    const int x_high = x_low + cells - 1;
+    const auto at = [&](int x, uint64_t bits) {
+        return !Part || (x >= x_low && x <= x_high) ? bits << (x - x_low) * 4 : 0;
+    };
+    const int run_low = std::max(inside.low.x, x_low);
+    const int run = std::min(inside.high.x, x_high) - run_low + 1;
+    const uint64_t run_cells = run > 0 ? at(run_low, every_cell >> (64 - 4 * run)) : 0;
     const auto pattern_of = [&](int y) {
         const bool in_column = y >= inside.low.y && y <= inside.high.y;
         const uint64_t row_bits = (y == corner.y ? unsure_up | unsure_diagonals : 0) |
                                   (y == inside.high.y ? unsure : 0) | (y == inside.low.y ? unsure_right : 0) |
                                   (in_column ? fill : 0);
-        uint64_t pattern = (y == corner.y ? unsure_diagonals : 0) | row_bits * run_cells;
+        uint64_t pattern = (y == corner.y ? at(corner.x, unsure_diagonals) : 0) | row_bits * run_cells;
         if (in_column)
             pattern |= at(corner.x, unsure_right | unsure_diagonals) | at(inside.high.x, unsure) |
                        at(inside.low.x, unsure_up);
