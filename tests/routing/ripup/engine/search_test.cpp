@@ -139,6 +139,22 @@ TEST(RipupMoveCheck, RemembersWhereViasFitOnlyWhileTheCopperStays)
     EXPECT_EQ(remembered_answers(known), after);
 }
 
+TEST(RipupRoutingGrid, RoundsIndicesDownAndUpOnBothSidesOfTheOffset)
+{
+    const RoutingGrid grid{25, {10, -5}};
+    const struct {
+        Point at, below, above;
+    } cases[] = {
+        {{10, -5}, {0, 0}, {0, 0}},       {{34, 19}, {0, 0}, {1, 1}},       {{35, 20}, {1, 1}, {1, 1}},
+        {{9, -6}, {-1, -1}, {0, 0}},      {{-15, -30}, {-1, -1}, {-1, -1}}, {{-16, -31}, {-2, -2}, {-1, -1}},
+        {{-40, -55}, {-2, -2}, {-2, -2}}, {{-41, 44}, {-3, 1}, {-2, 2}},
+    };
+    for (const auto& [at, below, above] : cases) {
+        EXPECT_EQ(grid.index_below(at), below) << at.x << ' ' << at.y;
+        EXPECT_EQ(grid.index_above(at), above) << at.x << ' ' << at.y;
+    }
+}
+
 TEST(RipupPinMaps, BlockThePointsTooNearAPadAndLeaveTheEdgesNearAnythingUnsure)
 {
     using enum PinMaps::Answer;
