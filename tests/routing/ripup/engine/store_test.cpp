@@ -111,6 +111,28 @@ TEST(RipupWindowCache, OffersWhatOverlapsAndATallNarrowEntryOnlyOnce)
     }
 }
 
+TEST(RipupWindowCache, OffersTheEntriesOfEachSquareLatestFirstAndTheSquaresOfARowInTurn)
+{
+    // Squares are 64 wide: entries 0, 2 and 3 meet the first square, 1 and 2 the second.
+    const std::vector<WindowCache::Entry> entries{{{{0, 0}, {10, 10}}, 0, 0},
+                                                  {{{70, 0}, {80, 10}}, 0, 1},
+                                                  {{{20, 0}, {90, 10}}, 0, 2},
+                                                  {{{30, 5}, {40, 10}}, 0, 3}};
+    WindowCache cache;
+    cache.build({{0, 0}, {500, 500}}, entries);
+    const auto offered = [&](const Box& area) {
+        std::vector<int> nodes;
+        cache.find(area, [&](const WindowCache::Entry& entry) {
+            nodes.push_back(entry.node);
+            return false;
+        });
+        return nodes;
+    };
+    EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(3, 2, 0, 2, 1));
+    EXPECT_THAT(offered({{0, 0}, {50, 20}}), ElementsAre(3, 2, 0));
+    EXPECT_THAT(offered({{75, 2}, {78, 4}}), ElementsAre(2, 1));
+}
+
 TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)
 {
     std::mt19937 random{2};
