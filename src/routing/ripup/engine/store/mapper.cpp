@@ -27,7 +27,7 @@ void Mapper::mapper_init()
     nodes_ = std::vector<MapperNode>{};
     paths_ = {};
     walk_ = {};
-    rank_ = {};
+    placed_ = {};
     too_deep_ = false;
     buckets_.clear();
     cache_ = {};
@@ -76,6 +76,7 @@ void Mapper::add(const MapperObject& object)
     }
     too_deep_ = too_deep_ || depth > deepest_path;
     paths_.push_back(path);
+    placed_.push_back({object.shape.box});
     buckets_.add(object.shape.box);
 }
 
@@ -83,6 +84,8 @@ void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
 {
     cache_.drop();
     ++generation_;
+    for (Placed& placed : std::span{placed_}.subspan(objects.first, objects.count))
+        placed.hidden = hidden;
     for (MapperNode& node : std::span{nodes_}.subspan(objects.first, objects.count)) {
         node.hidden = hidden;
         if (node.object.owner.kind == Owner::Kind::route)
@@ -108,9 +111,8 @@ void Mapper::rank_added() const
         *(moved - 1) = *node;
         end = place;
     }
-    rank_.resize(nodes_.size());
     for (size_t rank = 0; rank < walk_.size(); ++rank)
-        rank_[walk_[rank]] = static_cast<uint32_t>(rank);
+        placed_[walk_[rank]].rank = static_cast<uint32_t>(rank);
 }
 
 const std::vector<int>& Mapper::overlapping(const Box& filter) const
@@ -120,8 +122,8 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
     rank_added();
     found_ranks_.clear();
     buckets_.for_each_near(filter, [&](int node) {
-        if (!nodes_[node].hidden && nodes_[node].object.shape.box.overlaps(filter))
-            found_ranks_.push_back(rank_[node]);
+        if (const Placed& placed = placed_[node]; !placed.hidden && placed.box.overlaps(filter))
+            found_ranks_.push_back(placed.rank);
     });
     overlapping_.clear();
     if (found_ranks_.empty())

@@ -150,7 +150,14 @@ private:
     /// Every node, hidden or not, in the order of a walk, and each node's place in it. An added node slots in
     /// between the others without moving them, so the order only takes in the nodes added since.
     mutable std::vector<int> walk_;
-    mutable std::vector<uint32_t> rank_;
+    /// What a query by the buckets asks of each node, in one small record, so that it touches little memory
+    /// for each node that it passes over.
+    struct Placed {
+        Box box;
+        uint32_t rank = 0;
+        bool hidden = false;
+    };
+    mutable std::vector<Placed> placed_;
     mutable std::vector<int> added_;
     mutable std::vector<uint32_t> found_ranks_;
     mutable std::vector<uint64_t> found_bits_;
