@@ -67,8 +67,9 @@ public:
     {
         const std::ptrdiff_t stride = step.y * static_cast<std::ptrdiff_t>(columns_) + step.x;
         Cell* cell = &cells_[offset_of(first)];
-        for (int along = 0; along < count; ++along)
-            cell[along * stride].raise_gravity(level);
+        const std::ptrdiff_t end = count * stride;
+        for (std::ptrdiff_t at = 0; at != end; at += stride)
+            cell[at].raise_gravity(level);
     }
 
     Cell& operator[](const Site& site) { return cells_[offset_of(site)]; }
