@@ -21,7 +21,8 @@ constexpr int32_t grid_remainder(int32_t value, int32_t pitch)
 
 constexpr int32_t divide_down(int32_t value, int32_t pitch)
 {
-    return (value - grid_remainder(value, pitch)) / pitch;
+    // One division gives both the quotient and the remainder.
+    return value / pitch - (value % pitch < 0 ? 1 : 0);
 }
 
 constexpr int32_t divide_up(int32_t value, int32_t pitch)

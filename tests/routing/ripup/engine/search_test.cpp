@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace tessel::ripup {
 namespace {
 
@@ -279,6 +281,22 @@ TEST(RipupMoveCheck, AViaFitsAtAGridPointAsTheMapperSays)
     }
 }
 
+TEST(RipupRoutingGrid, RoundsIndicesDownAndUpOnBothSidesOfTheOffset)
+{
+    const RoutingGrid grid{25, {10, -5}};
+    const struct {
+        Point at, below, above;
+    } cases[] = {
+        {{10, -5}, {0, 0}, {0, 0}},       {{34, 19}, {0, 0}, {1, 1}},       {{35, 20}, {1, 1}, {1, 1}},
+        {{9, -6}, {-1, -1}, {0, 0}},      {{-15, -30}, {-1, -1}, {-1, -1}}, {{-16, -31}, {-2, -2}, {-1, -1}},
+        {{-40, -55}, {-2, -2}, {-2, -2}}, {{-41, 44}, {-3, 1}, {-2, 2}},
+    };
+    for (const auto& [at, below, above] : cases) {
+        EXPECT_EQ(grid.index_below(at), below) << at.x << ' ' << at.y;
+        EXPECT_EQ(grid.index_above(at), above) << at.x << ' ' << at.y;
+    }
+}
+
 TEST(RipupPinMaps, BlockThePointsTooNearAPadAndLeaveTheEdgesNearAnythingUnsure)
 {
     using enum PinMaps::Answer;
@@ -334,6 +352,42 @@ TEST(RipupPinMaps, BlockThePointsTooNearAPadAndLeaveTheEdgesNearAnythingUnsure)
         EXPECT_EQ(maps.pgrid_move(0, from, direction), answer)
             << shape.box.low.x << ' ' << from.x << ' ' << from.y << ' ' << direction;
     }
+}
+
+TEST(RipupPinMaps, MarkByRowPatternsAsCellByCell)
+{
+    std::mt19937 random{4};
+    const auto any = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(random() % (high - low + 1));
+    };
+    // Pads, vias and lines of every size from none to wider than a row pattern, on one layer, on all of
+    // them or on none, in and across the edges of the maps, on a grid that is not the board's.
+    const RoutingGrid grid{25, {5, -10}};
+    const Box cells{{-3, 2}, {40, 20}};
+    PinMaps by_rows;
+    PinMaps by_cells;
+    by_rows.pgrid_window_create(grid, cells, 3);
+    by_cells.pgrid_window_create(grid, cells, 3);
+    for (int added = 0; added < 300; ++added) {
+        const Point low{any(-250, 1100), any(-150, 600)};
+        const Point size{any(0, added % 10 == 0 ? 600 : 60), any(0, added % 7 == 0 ? 300 : 60)};
+        const Shape shape = added % 3 == 0   ? Shape::of_box({low, low + size})
+                            : added % 3 == 1 ? Shape::of_round(low, size.x / 4)
+                                             : Shape::of_line(low, low + size, 2 * any(1, 6));
+        const MapperObject object{shape, any(-1, 3), {}};
+        const int32_t reach = any(0, 30);
+        by_rows.pgrid_window_fill(object, reach);
+        by_cells.pgrid_window_fill_by_cells(object, reach);
+    }
+    for (int layer = 0; layer < 3; ++layer)
+        for (int y = cells.low.y; y <= cells.high.y; ++y)
+            for (int x = cells.low.x; x <= cells.high.x; ++x)
+                for (int direction = 0; direction < direction_count; ++direction) {
+                    const auto move = static_cast<Direction>(direction);
+                    ASSERT_EQ(by_rows.pgrid_move(layer, {x, y}, move),
+                              by_cells.pgrid_move(layer, {x, y}, move))
+                        << layer << ": " << x << ' ' << y << ' ' << direction;
+                }
 }
 
 TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)

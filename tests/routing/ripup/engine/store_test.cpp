@@ -260,6 +260,28 @@ TEST(RipupMapper, ItsCacheOffersEveryKindOfObjectAsItIsStored)
             std::ranges::any_of(all_stops, [&](const Seen& seen) { return std::get<8>(seen) == kind; }));
 }
 
+TEST(RipupWindowCache, OffersTheEntriesOfEachSquareLatestFirstAndTheSquaresOfARowInTurn)
+{
+    // Squares are 64 wide: entries 0, 2 and 3 meet the first square, 1 and 2 the second.
+    const std::vector<WindowCache::Entry> entries{{.box = {{0, 0}, {10, 10}}, .node = 0},
+                                                  {.box = {{70, 0}, {80, 10}}, .node = 1},
+                                                  {.box = {{20, 0}, {90, 10}}, .node = 2},
+                                                  {.box = {{30, 5}, {40, 10}}, .node = 3}};
+    WindowCache cache;
+    cache.build({{0, 0}, {500, 500}}, entries);
+    const auto offered = [&](const Box& area) {
+        std::vector<int> nodes;
+        cache.find(area, WindowCache::every_layer_bits, [&](const WindowCache::Entry& entry) {
+            nodes.push_back(entry.node);
+            return false;
+        });
+        return nodes;
+    };
+    EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(3, 2, 0, 2, 1));
+    EXPECT_THAT(offered({{0, 0}, {50, 20}}), ElementsAre(3, 2, 0));
+    EXPECT_THAT(offered({{75, 2}, {78, 4}}), ElementsAre(2, 1));
+}
+
 TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)
 {
     std::mt19937 random{2};
@@ -294,6 +316,40 @@ TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)
         }();
         const std::vector<int> by_walk = mapper.overlapping_by_walk(filter);
         ASSERT_EQ(mapper.overlapping(filter), by_walk) << query;
+    }
+}
+
+TEST(RipupMapper, KeepsTheWalksOrderWhileObjectsComeBetweenQueries)
+{
+    std::mt19937 random{3};
+    const auto any = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(random() % (high - low + 1));
+    };
+    const auto any_box = [&](int32_t spread, int32_t most_size) {
+        const Point low{any(-spread, spread), any(-spread, spread)};
+        return Box{low, low + Point{any(0, most_size), any(0, most_size)}};
+    };
+
+    // Each round adds a few objects, as a routed connection does, hides or shows a few, and then asks both
+    // about a whole window and about a spot, which find their order by different means.
+    Mapper mapper;
+    for (int round = 0; round < 400; ++round) {
+        for (int added = any(0, 12); added > 0; --added) {
+            const Box box = any_box(3000, round % 9 == 0 ? 4000 : 150);
+            if (added % 2 == 0)
+                mapper.mapper_add_line(any(-1, 1), {}, box.low, box.high, 2 * any(1, 10));
+            else
+                mapper.mapper_add_box(any(-1, 1), {}, box);
+        }
+        if (mapper.object_count() > 0 && round % 3 == 0) {
+            const int first = any(0, mapper.object_count() - 1);
+            mapper.mapper_set_hidden({first, std::min(any(1, 6), mapper.object_count() - first)},
+                                     any(0, 1) == 1);
+        }
+        for (const Box& filter : {any_box(3000, 2500), any_box(3000, 60), any_box(40'000, 30'000)}) {
+            const std::vector<int> by_walk = mapper.overlapping_by_walk(filter);
+            ASSERT_EQ(mapper.overlapping(filter), by_walk) << round;
+        }
     }
 }
 

@@ -62,6 +62,16 @@ public:
     int layers() const { return layers_; }
     size_t bytes_per_layer() const { return cells_per_layer_ * sizeof(Cell); }
 
+    /// Raises the gravity of `count` cells on a layer, from `first` on in steps of `step`.
+    void raise_gravity_along(const Site& first, Point step, int count, int level)
+    {
+        const std::ptrdiff_t stride = step.y * static_cast<std::ptrdiff_t>(columns_) + step.x;
+        Cell* cell = &cells_[offset_of(first)];
+        const std::ptrdiff_t end = count * stride;
+        for (std::ptrdiff_t at = 0; at != end; at += stride)
+            cell[at].raise_gravity(level);
+    }
+
     Cell& operator[](const Site& site) { return cells_[offset_of(site)]; }
     Cell operator[](const Site& site) const { return cells_[offset_of(site)]; }
 

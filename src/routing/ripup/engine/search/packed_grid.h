@@ -54,35 +54,58 @@ public:
     /// The most cells that a row pattern holds.
     static constexpr int pattern_cells = 64 / Bits;
 
-    /// Ors a row pattern, its cells packed from the low bits up as in the grid, into the cells from x_low
-    /// onwards of each row from y_low to y_high; cells outside the grid are passed over.
-    void pgrid_or_pattern(int y_low, int y_high, int x_low, uint64_t pattern, int cells)
+    /// Where a row pattern of so many cells from x_low lands in any row: found once for all the rows that a
+    /// thing marks.
+    struct RowSpan {
+        /// Cells cut off on the left, and a mask of those kept.
+        unsigned dropped = 0;
+        uint64_t kept = 0;
+        unsigned shift = 0;
+        size_t first_word = 0;
+        /// None when no cell lands on the grid.
+        size_t words = 0;
+    };
+
+    RowSpan pgrid_row_span(int x_low, int cells) const
     {
         static_assert(32 % Bits == 0, "a pattern runs on from word to word");
+        RowSpan span;
         if (x_low < indices_.low.x) {
-            const int dropped = indices_.low.x - x_low;
-            pattern = dropped >= cells ? 0 : pattern >> dropped * Bits;
-            cells -= dropped;
+            span.dropped = static_cast<unsigned>(indices_.low.x - x_low);
+            cells -= indices_.low.x - x_low;
             x_low = indices_.low.x;
         }
         cells = std::min(cells, indices_.high.x - x_low + 1);
+        if (cells <= 0)
+            return span;
+        span.kept = cells < pattern_cells ? (uint64_t{1} << cells * Bits) - 1 : ~uint64_t{0};
+        const unsigned column = column_of({x_low, 0});
+        span.shift = column % per_word * Bits;
+        span.first_word = column / per_word;
+        span.words = (column + cells - 1) / per_word - span.first_word + 1;
+        return span;
+    }
+
+    /// Ors a row pattern, its cells packed from the low bits up as in the grid, into the span's cells of each
+    /// row from y_low to y_high; cells outside the grid are passed over.
+    void pgrid_or_span(const RowSpan& span, int y_low, int y_high, uint64_t pattern)
+    {
+        if (span.words == 0)
+            return;
+        pattern = (pattern >> span.dropped * Bits) & span.kept;
         y_low = std::max(y_low, indices_.low.y);
         y_high = std::min(y_high, indices_.high.y);
-        if (cells <= 0 || pattern == 0 || y_low > y_high)
+        if (pattern == 0 || y_low > y_high)
             return;
-        if (cells < pattern_cells)
-            pattern &= (uint64_t{1} << cells * Bits) - 1;
-        const unsigned column = column_of({x_low, 0});
-        const unsigned shift = column % per_word * Bits;
-        const size_t first_word = column / per_word;
-        const size_t words = (column + cells - 1) / per_word - first_word + 1;
+        const unsigned shift = span.shift;
         // The pattern split at the words' bounds.
         const std::array<uint32_t, 3> pieces{static_cast<uint32_t>(pattern << shift),
                                              static_cast<uint32_t>(pattern >> (32 - shift)),
                                              static_cast<uint32_t>(shift == 0 ? 0 : pattern >> (64 - shift))};
-        uint32_t* row = &words_[static_cast<size_t>(y_low - indices_.low.y) * words_per_row_ + first_word];
+        uint32_t* row =
+            &words_[static_cast<size_t>(y_low - indices_.low.y) * words_per_row_ + span.first_word];
         for (int y = y_low; y <= y_high; ++y, row += words_per_row_)
-            for (size_t word = 0; word < words; ++word)
+            for (size_t word = 0; word < span.words; ++word)
                 row[word] |= pieces[word];
     }
 

@@ -15,9 +15,31 @@ void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
 {
     const Box grown = object.shape.box.grown(reach);
     const Box inside{grid_.index_above(grown.low), grid_.index_below(grown.high)};
+    const Box marked = marked_by(inside);
     // Most things around a window lie beyond its cells and leave no marks.
-    if (!cells_.overlaps(marked_by(inside)))
+    if (!cells_.overlaps(marked))
         return;
+    const std::span<Map> maps = object.layer == every_layer ? std::span{maps_}
+                                : object.layer >= 0 && object.layer < std::ssize(maps_)
+                                    ? std::span{maps_}.subspan(object.layer, 1)
+                                    : std::span<Map>{};
+    if (maps.empty())
+        return;
+    const unsigned fill = object.shape.kind == Shape::Kind::box ? blocked : unsure;
+    if (marked.width() < Map::pattern_cells) {
+        mark_by_rows<false>(maps, inside, fill, marked.low.x, marked.width() + 1);
+        return;
+    }
+    // A wider thing is marked a row pattern's width at a time, over the window's cells only.
+    const int last = std::min(marked.high.x, cells_.high.x);
+    for (int x_low = std::max(marked.low.x, cells_.low.x); x_low <= last; x_low += Map::pattern_cells)
+        mark_by_rows<true>(maps, inside, fill, x_low, std::min(Map::pattern_cells, last - x_low + 1));
+}
+
+void PinMaps::pgrid_window_fill_by_cells(const MapperObject& object, int32_t reach)
+{
+    const Box grown = object.shape.box.grown(reach);
+    const Box inside{grid_.index_above(grown.low), grid_.index_below(grown.high)};
     for (int layer = 0; layer < std::ssize(maps_); ++layer)
         if (object.layer == layer || object.layer == every_layer)
             mark(maps_[layer], inside, object.shape.kind == Shape::Kind::box);
@@ -26,14 +48,9 @@ void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
 /// `inside` holds the grid points too near to the object's box; it is empty when they all miss it.
 void PinMaps::mark(Map& map, const Box& inside, bool solid)
 {
-    constexpr unsigned unsure = unsure_up | unsure_right | unsure_diagonals;
     const unsigned fill = solid ? blocked : unsure;
     const Point corner = inside.low - Point{1, 1};
     const Box marked = marked_by(inside);
-    if (marked.width() < Map::pattern_cells) {
-        mark_by_rows(map, inside, fill);
-        return;
-    }
     map.pgrid_or_each(marked, [&](int x, int y) {
         const bool in_row = x >= inside.low.x && x <= inside.high.x;
         const bool in_column = y >= inside.low.y && y <= inside.high.y;
@@ -48,36 +65,50 @@ void PinMaps::mark(Map& map, const Box& inside, bool solid)
     });
 }
 
-/// The same marks for a thing a few cells wide: the rows between the lowest and the highest point are marked
-/// alike, so there are four kinds of row at most.
-void PinMaps::mark_by_rows(Map& map, const Box& inside, unsigned fill)
+/// The same marks, for the cells of a row pattern's width from x_low on: the rows between the lowest and the
+/// highest point are marked alike, so there are four kinds of row at most. Each kind, and where its cells
+/// fall in a row, is worked out once for all the maps. Unless they are a part of those marked, the cells
+/// begin with the corner's and hold all the rest.
+template <bool Part>
+void PinMaps::mark_by_rows(std::span<Map> maps, const Box& inside, unsigned fill, int x_low, int cells)
 {
-    constexpr unsigned unsure = unsure_up | unsure_right | unsure_diagonals;
     constexpr uint64_t every_cell = 0x1111'1111'1111'1111;
+    const Map::RowSpan span = maps.front().pgrid_row_span(x_low, cells);
+    if (span.words == 0)
+        return;
     const Point corner = inside.low - Point{1, 1};
-    const int cells = marked_by(inside).width() + 1;
-    const auto at = [&](int x, uint64_t bits) { return bits << (x - corner.x) * 4; };
-    const auto mark_rows = [&](int y_low, int y_high) {
-        const int y = y_low;
+    const int x_high = x_low + cells - 1;
+    const auto at = [&](int x, uint64_t bits) {
+        return !Part || (x >= x_low && x <= x_high) ? bits << (x - x_low) * 4 : 0;
+    };
+    const int run_low = std::max(inside.low.x, x_low);
+    const int run = std::min(inside.high.x, x_high) - run_low + 1;
+    const uint64_t run_cells = run > 0 ? at(run_low, every_cell >> (64 - 4 * run)) : 0;
+    const auto pattern_of = [&](int y) {
         const bool in_column = y >= inside.low.y && y <= inside.high.y;
         const uint64_t row_bits = (y == corner.y ? unsure_up | unsure_diagonals : 0) |
                                   (y == inside.high.y ? unsure : 0) | (y == inside.low.y ? unsure_right : 0) |
                                   (in_column ? fill : 0);
-        const int run = inside.high.x - inside.low.x + 1;
-        uint64_t pattern = y == corner.y ? unsure_diagonals : 0;
-        if (run > 0)
-            pattern |= at(inside.low.x, row_bits * (every_cell >> (64 - 4 * run)));
+        uint64_t pattern = (y == corner.y ? at(corner.x, unsure_diagonals) : 0) | row_bits * run_cells;
         if (in_column)
             pattern |= at(corner.x, unsure_right | unsure_diagonals) | at(inside.high.x, unsure) |
                        at(inside.low.x, unsure_up);
-        map.pgrid_or_pattern(y_low, y_high, corner.x, pattern, cells);
+        return pattern;
     };
-    mark_rows(corner.y, corner.y);
-    mark_rows(inside.low.y, inside.low.y);
-    if (inside.low.y < inside.high.y) {
-        mark_rows(inside.low.y + 1, inside.high.y - 1);
-        mark_rows(inside.high.y, inside.high.y);
-    }
+    struct Rows {
+        int low = 0;
+        int high = 0;
+        uint64_t pattern = 0;
+    };
+    const bool tall = inside.low.y < inside.high.y;
+    const std::array<Rows, 4> rows{
+        {{corner.y, corner.y, pattern_of(corner.y)},
+         {inside.low.y, inside.low.y, pattern_of(inside.low.y)},
+         {inside.low.y + 1, inside.high.y - 1, tall ? pattern_of(inside.low.y + 1) : 0},
+         {inside.high.y, inside.high.y, tall ? pattern_of(inside.high.y) : 0}}};
+    for (Map& map : maps)
+        for (const Rows& kind : rows)
+            map.pgrid_or_span(span, kind.low, kind.high, kind.pattern);
 }
 
 } // namespace tessel::ripup

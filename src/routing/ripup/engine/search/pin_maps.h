@@ -16,6 +16,8 @@ public:
     void pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers);
     /// `reach` is how far a track's centre line must stay from the object's box.
     void pgrid_window_fill(const MapperObject& object, int32_t reach);
+    /// The same marks, set cell by cell.
+    void pgrid_window_fill_by_cells(const MapperObject& object, int32_t reach);
 
     /// Whether a box keeps a track's centre line off the grid point with this index.
     bool pgrid_blocked(int layer, Point cell) const { return maps_[layer].pgrid_get(cell) & blocked; }
@@ -39,10 +41,12 @@ private:
     static constexpr unsigned unsure_right = 2;
     static constexpr unsigned unsure_diagonals = 4;
     static constexpr unsigned blocked = 8;
+    static constexpr unsigned unsure = unsure_up | unsure_right | unsure_diagonals;
     using Map = PackedGrid<4>;
 
     static void mark(Map& map, const Box& inside, bool solid);
-    static void mark_by_rows(Map& map, const Box& inside, unsigned fill);
+    template <bool Part>
+    static void mark_by_rows(std::span<Map> maps, const Box& inside, unsigned fill, int x_low, int cells);
     /// The marks reach one cell below and to the left of the points too near, and when there are none, the
     /// row or column beyond.
     static Box marked_by(const Box& inside)

@@ -47,17 +47,21 @@ public:
         const Point across{-segment.step.y, segment.step.x};
         for (int distance = 0; distance <= gravity_distance; ++distance) {
             const int overhang = segment.is_diagonal() ? 0 : distance;
-            for (const int side : {-distance, distance}) {
+            const auto lay_line = [&](int side) {
                 // Only the stretch of the line within the window's cells is looked at.
                 const Point base = segment.first + scaled(across, side);
                 int from = -overhang;
                 int to = segment.length + overhang;
                 clip_along(base.x, segment.step.x, frame_.cells().low.x, frame_.cells().high.x, from, to);
                 clip_along(base.y, segment.step.y, frame_.cells().low.y, frame_.cells().high.y, from, to);
-                for (int along = from; along <= to; ++along)
-                    map_[{base + scaled(segment.step, along), segment.layer}].raise_gravity(gravity_distance +
-                                                                                            1 - distance);
-            }
+                if (from <= to)
+                    map_.raise_gravity_along({base + scaled(segment.step, from), segment.layer}, segment.step,
+                                             to - from + 1, gravity_distance + 1 - distance);
+            };
+            // Gravity only ever rises, so the line itself is marked once.
+            lay_line(distance);
+            if (distance > 0)
+                lay_line(-distance);
         }
     }
 

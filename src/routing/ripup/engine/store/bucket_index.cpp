@@ -12,21 +12,21 @@ void BucketIndex::clear()
     visit_ = 0;
 }
 
-void BucketIndex::add(const Box& box, uint64_t key)
+void BucketIndex::add(const Box& box)
 {
     const auto object = static_cast<int>(seen_.size());
     seen_.push_back(0);
     hidden_.push_back(0);
     const Box buckets = buckets_of(box);
     if ((buckets.width() + 1) * (buckets.height() + 1) > most_buckets) {
-        wide_.push_back({box, object, key});
+        wide_.push_back({box, object});
         return;
     }
     if (buckets_.empty())
         buckets_.resize(size_t{side} * side);
     for (int row = buckets.low.y; row <= buckets.high.y; ++row)
         for (int column = buckets.low.x; column <= buckets.high.x; ++column)
-            buckets_[row * side + column].push_back({box, object, key});
+            buckets_[row * side + column].push_back({box, object});
 }
 
 } // namespace tessel::ripup

@@ -13,14 +13,12 @@ namespace tessel::ripup {
 class BucketIndex {
 public:
     void clear();
-    /// Objects are numbered from 0 in the order in which they are added. The key is handed back with the
-    /// object, so that a query can order what it finds without looking elsewhere.
-    void add(const Box& box, uint64_t key);
+    /// Objects are numbered from 0 in the order in which they are added.
+    void add(const Box& box);
     /// A hidden object is passed over until it is shown again.
     void set_hidden(int object, bool hidden) { hidden_[object] = hidden; }
 
-    /// Offers each object that is not hidden and whose box overlaps the area once, with its key, in no
-    /// particular order.
+    /// Offers each object that is not hidden and whose box overlaps the area once, in no particular order.
     template <typename Visit>
     void for_each_overlapping(const Box& area, Visit&& visit) const
     {
@@ -33,7 +31,7 @@ public:
         const auto offer = [&](const Listed& listed) {
             if (listed.box.overlaps(area) && !hidden_[listed.object] && seen_[listed.object] != visit_) {
                 seen_[listed.object] = visit_;
-                visit(listed.object, listed.key);
+                visit(listed.object);
             }
         };
         const Box buckets = buckets_of(area);
@@ -49,7 +47,6 @@ private:
     struct Listed {
         Box box;
         int object = 0;
-        uint64_t key = 0;
     };
 
     /// A bucket's side is two to this power, in thou; positions beyond the buckets fall into the outer ones.

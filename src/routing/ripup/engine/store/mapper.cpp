@@ -3,6 +3,9 @@
 #include "platform/text.h"
 #include "routing/ripup/engine/status.h"
 
+#include <bit>
+#include <numeric>
+
 namespace tessel::ripup {
 namespace {
 
@@ -23,6 +26,8 @@ void Mapper::mapper_init()
 {
     nodes_ = std::vector<MapperNode>{};
     paths_ = {};
+    walk_ = {};
+    ranks_ = {};
     too_deep_ = false;
     buckets_.clear();
     cache_ = {};
@@ -71,7 +76,8 @@ void Mapper::add(const MapperObject& object)
     }
     too_deep_ = too_deep_ || depth > deepest_path;
     paths_.push_back(path);
-    buckets_.add(object.shape.box, path[0]);
+    ranks_.push_back(0);
+    buckets_.add(object.shape.box);
 }
 
 void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
@@ -87,20 +93,55 @@ void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
     }
 }
 
+void Mapper::rank_added() const
+{
+    if (walk_.size() == nodes_.size())
+        return;
+    const auto walk_first = [&](int a, int b) { return paths_[a] < paths_[b]; };
+    added_.resize(nodes_.size() - walk_.size());
+    std::iota(added_.begin(), added_.end(), static_cast<int>(walk_.size()));
+    std::ranges::sort(added_, walk_first);
+    // Few nodes come at a time, so each finds its place by halving, from the last one back.
+    const size_t known = walk_.size();
+    walk_.resize(nodes_.size());
+    auto end = walk_.begin() + static_cast<std::ptrdiff_t>(known);
+    for (auto node = added_.rbegin(); node != added_.rend(); ++node) {
+        const auto place = std::upper_bound(walk_.begin(), end, *node, walk_first);
+        const auto moved = std::move_backward(place, end, end + (added_.rend() - node));
+        *(moved - 1) = *node;
+        end = place;
+    }
+    for (size_t rank = 0; rank < walk_.size(); ++rank)
+        ranks_[walk_[rank]] = static_cast<uint32_t>(rank);
+}
+
 const std::vector<int>& Mapper::overlapping(const Box& filter) const
 {
     if (too_deep_)
         return overlapping_by_walk(filter);
-    // Most nodes part at the first levels, so their first word mostly settles the order.
-    ranked_.clear();
-    buckets_.for_each_overlapping(
-        filter, [&](int node, uint64_t first_word) { ranked_.emplace_back(first_word, node); });
-    std::ranges::sort(ranked_, [&](const std::pair<uint64_t, int>& a, const std::pair<uint64_t, int>& b) {
-        return a.first != b.first ? a.first < b.first : paths_[a.second] < paths_[b.second];
-    });
+    rank_added();
+    found_ranks_.clear();
+    buckets_.for_each_overlapping(filter, [&](int node) { found_ranks_.push_back(ranks_[node]); });
     overlapping_.clear();
-    for (const auto& [first_word, node] : ranked_)
-        overlapping_.push_back(node);
+    if (found_ranks_.empty())
+        return overlapping_;
+    const auto [least, most] = std::ranges::minmax(found_ranks_);
+    const uint32_t first_word = least / 64;
+    const uint32_t words = most / 64 - first_word + 1;
+    if (words > 2 * found_ranks_.size()) {
+        // Few finds spread far apart are put in order by sorting.
+        std::ranges::sort(found_ranks_);
+        for (const uint32_t rank : found_ranks_)
+            overlapping_.push_back(walk_[rank]);
+        return overlapping_;
+    }
+    // Many finds are put in order by marking their ranks and reading the marks back in turn.
+    found_bits_.assign(words, 0);
+    for (const uint32_t rank : found_ranks_)
+        found_bits_[rank / 64 - first_word] |= uint64_t{1} << rank % 64;
+    for (uint32_t word = 0; word < words; ++word)
+        for (uint64_t bits = found_bits_[word]; bits != 0; bits &= bits - 1)
+            overlapping_.push_back(walk_[(first_word + word) * 64 + std::countr_zero(bits)]);
     return overlapping_;
 }
 

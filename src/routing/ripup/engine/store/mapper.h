@@ -152,6 +152,8 @@ private:
                         stored.shape.from, stored.shape.to, stored.shape.width};
         return {shape, stored.layer, entry.owner()};
     }
+    /// Brings the walk order up to the objects added since it was last known.
+    void rank_added() const;
 
     std::vector<MapperNode> nodes_;
     std::vector<TreePath> paths_;
@@ -164,7 +166,14 @@ private:
     std::vector<WindowCache::Entry> window_objects_;
     mutable std::vector<int> pending_;
     mutable std::vector<int> overlapping_;
-    mutable std::vector<std::pair<uint64_t, int>> ranked_;
+    /// Every node, hidden or not, in the order of a walk, and each node's place in it. An added node slots in
+    /// between the others without moving them, so the order only takes in the nodes added since.
+    mutable std::vector<int> walk_;
+    /// Each node's place in `walk_`.
+    mutable std::vector<uint32_t> ranks_;
+    mutable std::vector<int> added_;
+    mutable std::vector<uint32_t> found_ranks_;
+    mutable std::vector<uint64_t> found_bits_;
 };
 
 } // namespace tessel::ripup

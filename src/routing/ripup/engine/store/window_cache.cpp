@@ -13,15 +13,6 @@ constexpr int most_squares_a_side = 256;
 
 } // namespace
 
-template <typename Visit>
-void WindowCache::for_each_square(const Box& box, Visit visit) const
-{
-    const Box squares = squares_of(common_part(box, window_));
-    for (int row = squares.low.y; row <= squares.high.y; ++row)
-        for (int column = squares.low.x; column <= squares.high.x; ++column)
-            visit(row * columns_ + column);
-}
-
 void WindowCache::build(const Box& window, std::span<const Entry> entries)
 {
     window_ = window;
@@ -31,14 +22,27 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
     const Point last = square_of(window.high);
     columns_ = last.x + 1;
 
-    // Each square is filled from its end backwards, which leaves its start behind.
+    // Each square is filled from its end backwards, which leaves its start behind. The squares of each entry
+    // are found once for both rounds.
     starts_.assign(columns_ * (last.y + 1) + 1, 0);
-    for (const Entry& entry : entries)
-        for_each_square(entry.box, [&](int square) { ++starts_[square]; });
+    squares_.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Box squares = squares_of(common_part(entries[i].box, window_));
+        squares_[i] = squares;
+        for (int row = squares.low.y; row <= squares.high.y; ++row)
+            for (int square = row * columns_ + squares.low.x; square <= row * columns_ + squares.high.x;
+                 ++square)
+                ++starts_[square];
+    }
     std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
     entries_.resize(starts_.back());
-    for (const Entry& entry : entries)
-        for_each_square(entry.box, [&](int square) { entries_[--starts_[square]] = entry; });
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Box& squares = squares_[i];
+        for (int row = squares.low.y; row <= squares.high.y; ++row)
+            for (int square = row * columns_ + squares.low.x; square <= row * columns_ + squares.high.x;
+                 ++square)
+                entries_[--starts_[square]] = entries[i];
+    }
     valid_ = true;
 }
 

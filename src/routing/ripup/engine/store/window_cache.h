@@ -106,9 +106,6 @@ private:
     }
     Box squares_of(const Box& area) const { return {square_of(area.low), square_of(area.high)}; }
 
-    template <typename Visit>
-    void for_each_square(const Box& box, Visit visit) const;
-
     bool valid_ = false;
     Box window_;
     /// A square's side is two to this power.
@@ -117,6 +114,8 @@ private:
     /// Where each square's entries begin, row by row, and where the last square's end.
     std::vector<uint32_t> starts_;
     std::vector<Entry> entries_;
+    /// The squares that each entry meets, kept between the two rounds of a build.
+    std::vector<Box> squares_;
 };
 
 } // namespace tessel::ripup
