@@ -425,6 +425,25 @@ TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
                 }
 }
 
+/// Every square around a target, on its row and column too: a move is nearer exactly when it leaves fewer
+/// grid steps along the two axes.
+TEST(RipupDirections, TheNearerMovesAreThoseThatCutTheStepsLeft)
+{
+    const Point target{3, -2};
+    for (int y = -5; y <= 1; ++y)
+        for (int x = 0; x <= 6; ++x) {
+            const Point from{x, y};
+            const DirectionSet nearer = nearer_moves(from, target);
+            for (int code = 0; code < direction_count; ++code) {
+                const auto direction = static_cast<Direction>(code);
+                EXPECT_EQ((nearer & set_of(direction)) != 0,
+                          rectilinear_length(from + direction_steps[direction], target) <
+                              rectilinear_length(from, target))
+                    << "from (" << x << ", " << y << ") towards " << code;
+            }
+        }
+}
+
 TEST(RipupGrid, FollowsMostPinsAlsoBelowZeroAndBendsOntoTheOthers)
 {
     const std::vector<SrPartpin> pins{{{-75, 10}}, {{125, -40}}, {{100, 100}}};

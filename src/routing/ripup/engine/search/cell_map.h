@@ -16,6 +16,8 @@ public:
     }
     Cell() = default;
 
+    static constexpr int gravity_levels = 16;
+
     bool is_open() const { return bits_ & open_bit; }
     bool is_closed() const { return bits_ & closed_bit; }
 
@@ -30,7 +32,7 @@ public:
     bool is_necked() const { return bits_ & necked_bit; }
 
 private:
-    static constexpr int gravity_mask = 0xF;
+    static constexpr int gravity_mask = gravity_levels - 1;
     static constexpr int edges_shift = 4;
     static constexpr int value_mask = 0x1FFF;
     static constexpr int necked_bit = 0x2000;

@@ -38,6 +38,15 @@ public:
             for (const Direction direction : {south, east, north, west})
                 if (costs_.wrong_way > 0 && board_.layers.is_wrong_way(layer, is_horizontal(direction)))
                     wrong_ways_[layer] |= set_of(direction);
+        for (int gravity = 0; gravity < Cell::gravity_levels; ++gravity) {
+            const int step_cost = plain_step_cost - gravity * costs_.gravity_strength;
+            move_step_costs_[0][gravity] = step_cost;
+            move_step_costs_[1][gravity] = diagonal_step_cost(step_cost);
+        }
+        for (int code = 0; code < arrival_codes; ++code)
+            for (int direction = 0; direction < direction_count; ++direction)
+                turn_penalties_[code][direction] =
+                    direction_penalty({static_cast<uint8_t>(code)}, static_cast<Direction>(direction), false);
     }
 
     /// The target's record. The path to it is left in the closed cells of the map.
@@ -67,7 +76,8 @@ private:
     struct Expansion {
         const CostCell& cell;
         Point point;
-        int steps_to_target = 0;
+        /// The moves that cut the steps left to the target, and so are spared the charge for going away.
+        DirectionSet nearer = 0;
     };
 
     void open_start_cells()
@@ -107,7 +117,7 @@ private:
         const unsigned allowed = ~unsigned{barred} & every;
         const int first = (cell.arrival.code + 1) & (count - 1);
         const unsigned turns = ((allowed >> first) | (allowed << (count - first))) & every;
-        const Expansion from{cell, point.at, steps_to_target(cell.site)};
+        const Expansion from{cell, point.at, nearer_moves(cell.site.index, frame_.target().site.index)};
         const auto try_turns = [&](unsigned bits) {
             for (; bits != 0; bits &= bits - 1)
                 consider_move(from, static_cast<Direction>((first + std::countr_zero(bits)) & (count - 1)));
@@ -155,10 +165,12 @@ private:
 
         const int step_cost = step_cost_into(idle);
         const bool wrong_way = wrong_ways_[site.layer] & set_of(direction);
-        const int64_t away = steps_to_target(site) < from.steps_to_target ? 0 : costs_.away;
-        PathCost cost{cell.cost.penalty + away + direction_penalty(cell.arrival, direction, wrong_way),
-                      cell.cost.distance +
-                          (is_diagonal(direction) ? diagonal_step_cost(step_cost) : step_cost)};
+        // Which of the charges apply is hard to foresee, so they are masked in rather than branched on.
+        const int64_t away = costs_.away & (int64_t{(from.nearer >> direction) & 1} - 1);
+        // Only orthogonal moves go the wrong way, so the charge for it adds to the turn's.
+        PathCost cost{cell.cost.penalty + away + turn_penalties_[cell.arrival.code][direction] +
+                          (costs_.wrong_way & -int64_t{wrong_way}),
+                      cell.cost.distance + move_step_costs_[is_diagonal(direction)][idle.gravity()]};
 
         // The check is the costly part, and unless it can lower the price a hopeless move is spared it.
         std::optional<int64_t> rest;
@@ -282,10 +294,6 @@ private:
     }
 
     int step_cost_into(Cell idle) const { return plain_step_cost - idle.gravity() * costs_.gravity_strength; }
-    int steps_to_target(const Site& site) const
-    {
-        return rectilinear_length(site.index, frame_.target().site.index);
-    }
 
     PathCost estimate(const Site& site, int step_cost) const
     {
@@ -316,6 +324,13 @@ private:
     std::array<ptrdiff_t, direction_count> steps_{};
     /// The orthogonal moves that go against each layer's direction, when the pass charges for them.
     std::array<DirectionSet, max_routing_layers> wrong_ways_{};
+    /// Every way of arriving at a cell, and the start.
+    static constexpr int arrival_codes = Arrival::start_code + 1;
+    /// By the way of arriving and the direction of the move: the charge for a diagonal or a turn. Every move
+    /// asks, and which it is would be hard to foresee.
+    std::array<std::array<int64_t, direction_count>, arrival_codes> turn_penalties_{};
+    /// The distance cost of an orthogonal step and of a diagonal one into a cell, by the cell's gravity.
+    std::array<std::array<int, Cell::gravity_levels>, 2> move_step_costs_{};
     bool exhausted_ = false;
 };
 

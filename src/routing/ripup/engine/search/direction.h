@@ -39,6 +39,18 @@ constexpr DirectionSet set_of(Directions... directions)
     return static_cast<DirectionSet>(((1 << directions) | ...));
 }
 
+/// The moves from `from` that bring a path nearer to `target`, counted in grid steps along both axes. A
+/// diagonal comes nearer only when both of its steps do; otherwise it keeps the distance or adds to it.
+constexpr DirectionSet nearer_moves(Point from, Point target)
+{
+    const unsigned orthogonal = unsigned{target.y < from.y} << south | unsigned{target.x > from.x} << east |
+                                unsigned{target.y > from.y} << north | unsigned{target.x < from.x} << west;
+    // Bit i of `next` is the orthogonal bit of the direction after i: south east, north east, north west and
+    // south west each pair one direction with the next.
+    const unsigned next = (orthogonal >> 1) | (orthogonal & 1) << 3;
+    return static_cast<DirectionSet>(orthogonal | (orthogonal & next) << orthogonal_count);
+}
+
 /// What may not follow a move: no path turns by more than 90 degrees, nor by more than 45 off a diagonal.
 constexpr std::array<DirectionSet, direction_count> too_sharp_after{
     set_of(north, north_east, north_west),
