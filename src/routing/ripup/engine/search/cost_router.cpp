@@ -38,6 +38,10 @@ public:
             for (const Direction direction : {south, east, north, west})
                 if (costs_.wrong_way > 0 && board_.layers.is_wrong_way(layer, is_horizontal(direction)))
                     wrong_ways_[layer] |= set_of(direction);
+        for (int layer = 0; layer < map_.layers(); ++layer)
+            for (int other = 0, next = 0; other < map_.layers(); ++other)
+                if (other != layer)
+                    other_layers_[layer][next++] = static_cast<uint8_t>(other);
         for (int gravity = 0; gravity < Cell::gravity_levels; ++gravity) {
             const int step_cost = plain_step_cost - gravity * costs_.gravity_strength;
             move_step_costs_[0][gravity] = step_cost;
@@ -203,10 +207,10 @@ private:
     void try_vias(const CostCell& cell, Point point)
     {
         std::optional<bool> via_fits;
-        for (int layer = 0; layer < map_.layers(); ++layer) {
-            // The cell's own layer was closed as it was taken from the open list.
-            if (layer == cell.site.layer)
-                continue;
+        // The cell's own layer was closed as it was taken from the open list.
+        const std::array<uint8_t, max_routing_layers>& others = other_layers_[cell.site.layer];
+        for (int other = 0; other < map_.layers() - 1; ++other) {
+            const int layer = others[other];
             const Site site{cell.site.index, layer};
             const size_t offset = cell.offset + map_.via_step(cell.site.layer, layer);
             const Cell here = cells_[offset];
@@ -324,6 +328,8 @@ private:
     std::array<ptrdiff_t, direction_count> steps_{};
     /// The orthogonal moves that go against each layer's direction, when the pass charges for them.
     std::array<DirectionSet, max_routing_layers> wrong_ways_{};
+    /// By layer, the others in their order: the layers to which a via from it leads.
+    std::array<std::array<uint8_t, max_routing_layers>, max_routing_layers> other_layers_{};
     /// Every way of arriving at a cell, and the start.
     static constexpr int arrival_codes = Arrival::start_code + 1;
     /// By the way of arriving and the direction of the move: the charge for a diagonal or a turn. Every move
