@@ -508,6 +508,36 @@ TEST(RipupGrid, ShiftsTheLinesAroundAnEndWithinTheirReach)
     }
 }
 
+/// Indexed by column and row, every grid point of the cells, and of a margin around them that the index
+/// doesn't hold, is adjusted as the strips alone would adjust it: also where two ends' reaches meet, where
+/// the ends share a line, on a shifted grid, and where no end is off the grid.
+TEST(RipupGrid, IndexedCellsAreAdjustedAsTheStripsSay)
+{
+    const struct {
+        RoutingGrid grid;
+        Point start, target;
+        Box cells;
+    } cases[] = {
+        {{50, {}}, {1020, 1000}, {3000, 1990}, {{16, 8}, {66, 44}}},
+        {{50, {}}, {1020, 1000}, {1010, 1200}, {{14, 14}, {26, 30}}},
+        {{50, {}}, {1020, 1020}, {3000, 3000}, {{18, 18}, {62, 62}}},
+        {{50, {}}, {1020, 1000}, {1210, 1030}, {{19, 19}, {25, 21}}},
+        {{40, {15, -7}}, {-333, 95}, {410, -260}, {{-12, -9}, {12, 5}}},
+        {{50, {}}, {1000, 1000}, {3000, 2000}, {{18, 18}, {62, 42}}},
+    };
+    for (const auto& [grid, start, target, cells] : cases) {
+        const EndAdjustment strips{grid, start, target};
+        EndAdjustment indexed = strips;
+        indexed.index_cells(grid, cells);
+        for (int y = cells.low.y - 3; y <= cells.high.y + 3; ++y)
+            for (int x = cells.low.x - 3; x <= cells.high.x + 3; ++x) {
+                const Point point = grid.point_at({x, y});
+                EXPECT_EQ(indexed.grid_point_adjust({x, y}, point), strips.grid_end_adjust(point))
+                    << start.x << ' ' << target.x << ": " << x << ' ' << y;
+            }
+    }
+}
+
 TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
 {
     SrBoard board{{.count = 2}, {}};

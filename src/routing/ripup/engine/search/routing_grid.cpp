@@ -51,6 +51,50 @@ EndAdjustment::EndAdjustment(const RoutingGrid& grid, Point start, Point target)
     }
 }
 
+void EndAdjustment::index_cells(const RoutingGrid& grid, const Box& cells)
+{
+    columns_.clear();
+    rows_.clear();
+    if (reached_.width() < 0 || cells.width() < 0 || cells.height() < 0)
+        return;
+    indexed_ = cells;
+    const auto on_lines = [&](int32_t along, const Strip& strip) {
+        const int32_t off_line = std::abs(along - strip.line);
+        return off_line == 0 || off_line == pitch_;
+    };
+    // The same tests as `shifted` makes, split into those of a column and those of a row.
+    const auto holding = [&](int32_t along, bool column) {
+        unsigned bits = 0;
+        for (int i = 0; i < across_x_.count; ++i) {
+            const Strip& strip = across_x_.strips[i];
+            const bool within = column ? strip.around.low.x <= along && along <= strip.around.high.x
+                                       : strip.around.low.y <= along && along <= strip.around.high.y;
+            if (within && (!column || on_lines(along, strip)))
+                bits |= 1U << i;
+        }
+        for (int i = 0; i < across_y_.count; ++i) {
+            const Strip& strip = across_y_.strips[i];
+            const bool within = column ? strip.around.low.x <= along && along <= strip.around.high.x
+                                       : strip.around.low.y <= along && along <= strip.around.high.y;
+            if (within && (column || on_lines(along, strip)))
+                bits |= 4U << i;
+        }
+        return static_cast<uint8_t>(bits);
+    };
+    for (int x = cells.low.x; x <= cells.high.x; ++x)
+        columns_.push_back(holding(grid.point_at({x, cells.low.y}).x, true));
+    for (int y = cells.low.y; y <= cells.high.y; ++y)
+        rows_.push_back(holding(grid.point_at({cells.low.x, y}).y, false));
+
+    const auto first_shifts = [](const Strips& across) {
+        const int32_t first = across.count > 0 ? across.strips[0].shift : 0;
+        const int32_t second = across.count > 1 ? across.strips[1].shift : 0;
+        return std::array<int32_t, 4>{0, first, second, first};
+    };
+    first_shift_x_ = first_shifts(across_x_);
+    first_shift_y_ = first_shifts(across_y_);
+}
+
 Point EndAdjustment::shifted(Point p) const
 {
     // The first end whose lines and reach hold the point shifts it.

@@ -5,7 +5,9 @@
 #include "routing/ripup/engine/lengths.h"
 #include "routing/ripup/engine/records.h"
 
+#include <array>
 #include <span>
+#include <vector>
 
 namespace tessel::ripup {
 
@@ -58,6 +60,23 @@ public:
         return reached_.contains(p) ? shifted(p) : p;
     }
 
+    /// Readies the grid points with indices in `cells` for `grid_point_adjust`. The grid is the one that
+    /// the ends were placed on.
+    void index_cells(const RoutingGrid& grid, const Box& cells);
+    /// What `grid_end_adjust` makes of `p`, the grid point with this index. For the indexed cells, which of
+    /// the shifts holds comes from one look-up by column and one by row.
+    Point grid_point_adjust(Point index, Point p) const
+    {
+        if (!reached_.contains(p))
+            return p;
+        const Point from_corner = index - indexed_.low;
+        if (static_cast<size_t>(from_corner.x) >= columns_.size() ||
+            static_cast<size_t>(from_corner.y) >= rows_.size())
+            return shifted(p);
+        const unsigned holding = columns_[from_corner.x] & rows_[from_corner.y];
+        return p + Point{first_shift_x_[holding & 3], first_shift_y_[holding >> 2]};
+    }
+
 private:
     /// Where one end's shift across an axis applies: on the three grid lines around the end, within reach.
     struct Strip {
@@ -78,6 +97,15 @@ private:
     /// The shifts across x, in the order of the ends, and those across y.
     Strips across_x_;
     Strips across_y_;
+
+    /// For the indexed cells, by column and by row: bit i stands for the ith shift across x, and bit 2 + i
+    /// for the ith across y, where the strip's lines and reach hold the column or the row.
+    Box indexed_{{0, 0}, {-1, -1}};
+    std::vector<uint8_t> columns_;
+    std::vector<uint8_t> rows_;
+    /// By the two bits of the strips that hold a point: the first one's shift.
+    std::array<int32_t, 4> first_shift_x_{};
+    std::array<int32_t, 4> first_shift_y_{};
 };
 
 } // namespace tessel::ripup

@@ -38,6 +38,7 @@ SearchFrame::SearchFrame(const CellMap& map, PinRows& pin_rows, const PassCosts&
     cells_ = Box{grid_.index_below(window_.low), grid_.index_below(window_.high)}
                  .including(start().site.index)
                  .including(target().site.index);
+    adjustment_.index_cells(grid_, cells_);
 }
 
 SteeredPoint SearchFrame::point_near(const Site& site) const

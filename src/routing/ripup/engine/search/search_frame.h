@@ -36,7 +36,7 @@ public:
         if (site.index == ends_[0].site.index || site.index == ends_[1].site.index ||
             (steered_layers_ & 1U << site.layer))
             return point_near(site);
-        return {adjustment_.grid_end_adjust(grid_.point_at(site.index))};
+        return {adjustment_.grid_point_adjust(site.index, grid_.point_at(site.index))};
     }
 
 private:
