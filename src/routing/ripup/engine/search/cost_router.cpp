@@ -274,8 +274,9 @@ private:
     }
 
     /// Opens a cell, or readies an open one for a better path: the record to fill in, which keeps what the
-    /// map held before. Nothing when the frontier is full.
-    CostCell* enter(int64_t total, size_t offset)
+    /// map held before. Nothing when the frontier is full. Kept inline: every improved path comes through
+    /// here, and the call cost more than the work.
+    [[gnu::always_inline]] CostCell* enter(int64_t total, size_t offset)
     {
         Cell& cell = cells_[offset];
         if (cell.is_open()) {
