@@ -105,6 +105,9 @@ private:
     OwnCopper own_;
     int32_t net_width_;
     int32_t necked_width_;
+    /// `Shape::reach_of_line` of the two widths, which every ask would find again.
+    int32_t net_reach_;
+    int32_t necked_reach_;
     bool may_neck_;
     /// Whether a via can't stand at a grid point that the pin maps block.
     bool pin_maps_bar_vias_ = false;

@@ -24,10 +24,17 @@ struct Shape {
         return {Box{centre, centre}.grown(radius), Kind::round, centre, centre, 2 * radius};
     }
 
+    /// How far a line's box reaches beyond its ends: half the width, made even.
+    static constexpr int32_t reach_of_line(int32_t width) { return width / 2 + width / 2 % 2; }
+
     /// A horizontal or vertical segment becomes its box.
     static Shape of_line(Point from, Point to, int32_t width)
     {
-        const int32_t half = width / 2 + width / 2 % 2;
+        return of_line(from, to, width, reach_of_line(width));
+    }
+    /// As above, with the reach of the width found once for the many lines of a width.
+    static Shape of_line(Point from, Point to, int32_t width, int32_t half)
+    {
         const bool upright = from.x == to.x || from.y == to.y;
         return {Box::spanning(from, to).grown(half), upright ? Kind::box : Kind::line, from, to, width};
     }
