@@ -27,19 +27,6 @@ void WindowKnowledge::learnt_for(const Setting& setting, uint64_t generation)
     current_->vias.assign(static_cast<size_t>(setting.cells.width() + 1) * (setting.cells.height() + 1), {});
 }
 
-std::optional<bool> WindowKnowledge::via_fits(Point cell, Point at) const
-{
-    const ViaAnswer& answer = current_->vias[current_->offset_of(cell)];
-    if (answer.fits == ViaAnswer::Fits::unknown || answer.at != at)
-        return std::nullopt;
-    return answer.fits == ViaAnswer::Fits::yes;
-}
-
-void WindowKnowledge::set_via_fits(Point cell, Point at, bool fits)
-{
-    current_->vias[current_->offset_of(cell)] = {at, fits ? ViaAnswer::Fits::yes : ViaAnswer::Fits::no};
-}
-
 MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid,
                          const SearchFrame& frame, const SearchRequest& request, const PassCosts& costs,
                          int32_t necked_width)
@@ -133,7 +120,7 @@ Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) co
     return passage;
 }
 
-bool MoveChecker::may_cross(int slot) const
+bool MoveChecker::learn_whether_crossable(int slot) const
 {
     if (crossable_.empty())
         crossable_.assign(board_.routes().size(), Crossable::unknown);
