@@ -20,6 +20,8 @@ bool line_ends_at_side(const Box& box, const Shape& line)
            (in_y_span(left) && left.x >= box.low.x) || (in_y_span(right) && right.x <= box.high.x);
 }
 
+} // namespace
+
 bool box_clashes_with_line(const Box& box, const Shape& line, int32_t clearance)
 {
     if (line_ends_at_side(box, line))
@@ -41,6 +43,8 @@ bool box_clashes_with_line(const Box& box, const Shape& line, int32_t clearance)
     const int32_t reach = clearance + (line.width + 1) / 2;
     return nearest < (reach - 0.5) * straight_length(line.from, line.to);
 }
+
+namespace {
 
 /// Turned by 45 degrees, a 45-degree line lies along an axis and is its own box.
 Box turned_45(const Shape& line)

@@ -63,5 +63,7 @@ constexpr bool boxes_clash(const Box& a, const Box& b, int32_t reach)
 /// For shapes whose boxes are already known to lie within the clearance of each other. The answer errs only
 /// towards "yes": where the exact test would be slow, as between a slanting line and a via, the boxes decide.
 bool shapes_clash(const Shape& a, const Shape& b, int32_t clearance);
+/// As `shapes_clash` of a box and a line, for a caller that knows that these are the two.
+bool box_clashes_with_line(const Box& box, const Shape& line, int32_t clearance);
 
 } // namespace tessel::ripup
