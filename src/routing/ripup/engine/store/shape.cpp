@@ -51,8 +51,7 @@ Box turned_45(const Shape& line)
 {
     const auto turned = [](Point p) {
         constexpr double unit = std::numbers::sqrt2 / 2;
-        return Point{static_cast<int32_t>(std::lround((p.x + p.y) * unit)),
-                     static_cast<int32_t>(std::lround((p.y - p.x) * unit))};
+        return Point{nearest_whole((p.x + p.y) * unit), nearest_whole((p.y - p.x) * unit)};
     };
     return Box::spanning(turned(line.from), turned(line.to));
 }

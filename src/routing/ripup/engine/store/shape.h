@@ -40,6 +40,16 @@ struct Shape {
     }
 };
 
+/// The nearest whole number, half way rounded away from zero, as `std::lround` gives it, but without a call
+/// into the library: a slanting line's clash test asks for four of them.
+constexpr int32_t nearest_whole(double value)
+{
+    // The whole part is the value cut towards zero, and what is left of the value is exact.
+    const auto whole = static_cast<int64_t>(value);
+    const double fraction = value - static_cast<double>(whole);
+    return static_cast<int32_t>(whole + (fraction >= 0.5) - (fraction <= -0.5));
+}
+
 /// The empty space between two boxes along each axis.
 constexpr Point separation(const Box& a, const Box& b)
 {
