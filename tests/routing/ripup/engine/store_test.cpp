@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <random>
 #include <ranges>
 #include <set>
@@ -280,6 +281,37 @@ TEST(RipupWindowCache, OffersTheEntriesOfEachSquareLatestFirstAndTheSquaresOfARo
     EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(3, 2, 0, 2, 1));
     EXPECT_THAT(offered({{0, 0}, {50, 20}}), ElementsAre(3, 2, 0));
     EXPECT_THAT(offered({{75, 2}, {78, 4}}), ElementsAre(2, 1));
+}
+
+TEST(RipupShape, RoundsToTheNearestWholeNumberAsTheLibraryDoes)
+{
+    // Halves both ways, the nearest doubles below a half, and the largest coordinates that a turn makes.
+    const double values[] = {0.0,
+                             -0.0,
+                             0.5,
+                             -0.5,
+                             1.5,
+                             -1.5,
+                             2.5,
+                             -2.5,
+                             0.49999999999999994,
+                             -0.49999999999999994,
+                             2.4999999999999996,
+                             -2.4999999999999996,
+                             7.0,
+                             -7.0,
+                             1e9 + 0.5,
+                             -1e9 - 0.5,
+                             2147483647.4,
+                             -2147483648.4};
+    for (const double value : values)
+        EXPECT_EQ(nearest_whole(value), static_cast<int32_t>(std::lround(value))) << value;
+    std::mt19937 random{3};
+    std::uniform_real_distribution<double> any(-5e6, 5e6);
+    for (int i = 0; i < 10000; ++i) {
+        const double value = any(random);
+        ASSERT_EQ(nearest_whole(value), static_cast<int32_t>(std::lround(value))) << value;
+    }
 }
 
 TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)

@@ -27,25 +27,14 @@ void WindowKnowledge::learnt_for(const Setting& setting, uint64_t generation)
     current_->vias.assign(static_cast<size_t>(setting.cells.width() + 1) * (setting.cells.height() + 1), {});
 }
 
-std::optional<bool> WindowKnowledge::via_fits(Point cell, Point at) const
-{
-    const ViaAnswer& answer = current_->vias[current_->offset_of(cell)];
-    if (answer.fits == ViaAnswer::Fits::unknown || answer.at != at)
-        return std::nullopt;
-    return answer.fits == ViaAnswer::Fits::yes;
-}
-
-void WindowKnowledge::set_via_fits(Point cell, Point at, bool fits)
-{
-    current_->vias[current_->offset_of(cell)] = {at, fits ? ViaAnswer::Fits::yes : ViaAnswer::Fits::no};
-}
-
 MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid,
                          const SearchFrame& frame, const SearchRequest& request, const PassCosts& costs,
                          int32_t necked_width)
     : board_(board), known_(known), grid_(grid), frame_(frame), request_(request),
       own_(board.own_copper(request.pins)), net_width_(board.net(request.pins.net).width),
-      necked_width_(necked_width), may_neck_(costs.necking && necked_width > 0 && necked_width != net_width_),
+      necked_width_(necked_width), net_reach_(Shape::reach_of_line(net_width_)),
+      necked_reach_(Shape::reach_of_line(necked_width)),
+      may_neck_(costs.necking && necked_width > 0 && necked_width != net_width_),
       firmest_crossable_(request.ripping_up && costs.rip_fixed_routes ? Hold::fixed : Hold::loose)
 {
     const int32_t clearance = board.mapper.clearance();
@@ -120,8 +109,9 @@ Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) co
             passage.possible = false;
         return meets_pin || (!passage.possible && !could_neck);
     };
-    board_.mapper.find(layer, Shape::of_line(from, to, necked ? necked_width_ : net_width_), matters,
-                       settles_it);
+    const Shape line = necked ? Shape::of_line(from, to, necked_width_, necked_reach_)
+                              : Shape::of_line(from, to, net_width_, net_reach_);
+    board_.mapper.find(layer, line, matters, settles_it);
 
     if (meets_pin)
         return could_neck ? ask_mapper(layer, from, to, true) : Passage{};
@@ -130,7 +120,7 @@ Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) co
     return passage;
 }
 
-bool MoveChecker::may_cross(int slot) const
+bool MoveChecker::learn_whether_crossable(int slot) const
 {
     if (crossable_.empty())
         crossable_.assign(board_.routes().size(), Crossable::unknown);

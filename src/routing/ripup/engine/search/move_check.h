@@ -46,8 +46,17 @@ public:
     const PinMaps& pin_maps() const { return current_->pin_maps; }
 
     /// Nothing when the via check at this cell, whose board point is `at`, has not been made.
-    std::optional<bool> via_fits(Point cell, Point at) const;
-    void set_via_fits(Point cell, Point at, bool fits);
+    std::optional<bool> via_fits(Point cell, Point at) const
+    {
+        const ViaAnswer& answer = current_->vias[current_->offset_of(cell)];
+        if (answer.fits == ViaAnswer::Fits::unknown || answer.at != at)
+            return std::nullopt;
+        return answer.fits == ViaAnswer::Fits::yes;
+    }
+    void set_via_fits(Point cell, Point at, bool fits)
+    {
+        current_->vias[current_->offset_of(cell)] = {at, fits ? ViaAnswer::Fits::yes : ViaAnswer::Fits::no};
+    }
 
 private:
     /// As many as a connection has candidate pairs of ends, which its searches take in turn.
@@ -93,7 +102,13 @@ public:
 
 private:
     Passage ask_mapper(int layer, Point from, Point to, bool necked) const;
-    bool may_cross(int slot) const;
+    bool may_cross(int slot) const
+    {
+        if (static_cast<size_t>(slot) < crossable_.size() && crossable_[slot] != Crossable::unknown)
+            return crossable_[slot] == Crossable::yes;
+        return learn_whether_crossable(slot);
+    }
+    bool learn_whether_crossable(int slot) const;
 
     const SrBoard& board_;
     WindowKnowledge& known_;
@@ -105,6 +120,9 @@ private:
     OwnCopper own_;
     int32_t net_width_;
     int32_t necked_width_;
+    /// `Shape::reach_of_line` of the two widths, which every ask would find again.
+    int32_t net_reach_;
+    int32_t necked_reach_;
     bool may_neck_;
     /// Whether a via can't stand at a grid point that the pin maps block.
     bool pin_maps_bar_vias_ = false;

@@ -195,6 +195,8 @@ bool Mapper::clashes_otherwise(const WindowCache::Entry& entry, const Shape& sha
         // The box is all that a test needs of either.
         if (shape.kind == Shape::Kind::round)
             return boxes_clash(entry.box, {shape.from, shape.from}, clearance_ + shape.width / 2);
+        if (shape.kind == Shape::Kind::line)
+            return box_clashes_with_line(entry.box, shape, clearance_);
         return shapes_clash(Shape::of_box(entry.box), shape, clearance_);
     case round: {
         const Point centre = entry.box.centre();

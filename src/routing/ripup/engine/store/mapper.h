@@ -126,8 +126,15 @@ private:
     bool clashes(const WindowCache::Entry& entry, const Shape& shape) const
     {
         using enum WindowCache::Entry::Form;
-        if ((entry.form == box || entry.form == upright_line) && shape.kind == Shape::Kind::box)
-            return boxes_clash(entry.box, shape.box, clearance_);
+        if (shape.kind == Shape::Kind::box) {
+            if (entry.form == box || entry.form == upright_line)
+                return boxes_clash(entry.box, shape.box, clearance_);
+            // A via or a round pad beside a straight track: the next most common pair.
+            if (entry.form == round) {
+                const Point centre = entry.box.centre();
+                return boxes_clash(shape.box, {centre, centre}, clearance_ + entry.box.width() / 2);
+            }
+        }
         return clashes_otherwise(entry, shape);
     }
     bool clashes_otherwise(const WindowCache::Entry& entry, const Shape& shape) const;

@@ -20,6 +20,8 @@ bool line_ends_at_side(const Box& box, const Shape& line)
            (in_y_span(left) && left.x >= box.low.x) || (in_y_span(right) && right.x <= box.high.x);
 }
 
+} // namespace
+
 bool box_clashes_with_line(const Box& box, const Shape& line, int32_t clearance)
 {
     if (line_ends_at_side(box, line))
@@ -42,13 +44,14 @@ bool box_clashes_with_line(const Box& box, const Shape& line, int32_t clearance)
     return nearest < (reach - 0.5) * straight_length(line.from, line.to);
 }
 
+namespace {
+
 /// Turned by 45 degrees, a 45-degree line lies along an axis and is its own box.
 Box turned_45(const Shape& line)
 {
     const auto turned = [](Point p) {
         constexpr double unit = std::numbers::sqrt2 / 2;
-        return Point{static_cast<int32_t>(std::lround((p.x + p.y) * unit)),
-                     static_cast<int32_t>(std::lround((p.y - p.x) * unit))};
+        return Point{nearest_whole((p.x + p.y) * unit), nearest_whole((p.y - p.x) * unit)};
     };
     return Box::spanning(turned(line.from), turned(line.to));
 }

@@ -58,7 +58,15 @@ public:
 
     bool covers(const Box& area) const
     {
-        return valid_ && window_.contains(area.low) && window_.contains(area.high);
+        // Both corners of the area against both of the window, in one test as in `offered`.
+        Sides corners;
+        std::memcpy(&corners, &area, sizeof corners);
+        const Sides lowest = {window_.low.x, window_.low.y, window_.low.x, window_.low.y};
+        const Sides highest = {window_.high.x, window_.high.y, window_.high.x, window_.high.y};
+        const Sides outside = (corners < lowest) | (corners > highest);
+        std::array<uint64_t, 2> halves;
+        std::memcpy(halves.data(), &outside, sizeof halves);
+        return valid_ & ((halves[0] | halves[1]) == 0);
     }
 
     /// Offers every entry that overlaps a covered area and shares a layer with `layers`, until `found`
