@@ -385,6 +385,39 @@ TEST(RipupMapper, KeepsTheWalksOrderWhileObjectsComeBetweenQueries)
     }
 }
 
+TEST(RipupMapper, FindsWhatTheWalkFindsWhileRoutesAreRippedAndLaidAgain)
+{
+    std::mt19937 random{4};
+    const auto any = [&](int32_t low, int32_t high) {
+        return low + static_cast<int32_t>(random() % (high - low + 1));
+    };
+
+    // Each round lays a few routes, some across many buckets and some across more than are listed, rips up
+    // others and puts some of those back, hiding or showing some twice over, as a rip-up pass does.
+    Mapper mapper;
+    std::vector<ObjectRange> laid;
+    for (int round = 0; round < 300; ++round) {
+        for (int route = any(1, 4); route > 0; --route) {
+            const int first = mapper.object_count();
+            for (int piece = any(1, 5); piece > 0; --piece) {
+                const Point from{any(-2000, 2000), any(-2000, 2000)};
+                const int32_t reach = round % 25 == 0 ? 30'000 : any(0, 1) == 0 ? 2500 : 200;
+                mapper.mapper_add_line(any(-1, 1), Owner::of_route(route, 1), from,
+                                       from + Point{any(0, reach), any(0, 1) * any(0, reach)}, 10);
+            }
+            laid.push_back(mapper.objects_since(first));
+        }
+        for (int change = any(0, 4); change > 0; --change)
+            mapper.mapper_set_hidden(laid[any(0, static_cast<int>(laid.size()) - 1)], any(0, 2) != 0, 1);
+        for (int query = 0; query < 3; ++query) {
+            const Point low{any(-3000, 3000), any(-3000, 3000)};
+            const Box filter{low, low + Point{any(0, 2500), any(0, 2500)}};
+            const std::vector<int> by_walk = mapper.overlapping_by_walk(filter);
+            ASSERT_EQ(mapper.overlapping(filter), by_walk) << round;
+        }
+    }
+}
+
 TEST(RipupProfile, AnArcBecomesChordsOfAboutAHundredThouFromItsRoundedCentre)
 {
     const struct {

@@ -17,6 +17,22 @@ void BucketIndex::add(const Box& box)
     const auto object = static_cast<int>(seen_.size());
     seen_.push_back(0);
     hidden_.push_back(0);
+    list(object, box);
+}
+
+void BucketIndex::set_hidden(int object, bool hidden, const Box& box)
+{
+    if (hidden_[object] == hidden)
+        return;
+    hidden_[object] = hidden;
+    if (hidden)
+        unlist(object, box);
+    else
+        list(object, box);
+}
+
+void BucketIndex::list(int object, const Box& box)
+{
     const Box buckets = buckets_of(box);
     if ((buckets.width() + 1) * (buckets.height() + 1) > most_buckets) {
         wide_.push_back({box, object});
@@ -27,6 +43,24 @@ void BucketIndex::add(const Box& box)
     for (int row = buckets.low.y; row <= buckets.high.y; ++row)
         for (int column = buckets.low.x; column <= buckets.high.x; ++column)
             buckets_[row * side + column].push_back({box, object});
+}
+
+void BucketIndex::unlist(int object, const Box& box)
+{
+    // The order within a list doesn't matter, so the last one takes the place of the one that goes.
+    const auto take_out = [&](std::vector<Listed>& list) {
+        const auto found = std::ranges::find(list, object, &Listed::object);
+        *found = list.back();
+        list.pop_back();
+    };
+    const Box buckets = buckets_of(box);
+    if ((buckets.width() + 1) * (buckets.height() + 1) > most_buckets) {
+        take_out(wide_);
+        return;
+    }
+    for (int row = buckets.low.y; row <= buckets.high.y; ++row)
+        for (int column = buckets.low.x; column <= buckets.high.x; ++column)
+            take_out(buckets_[row * side + column]);
 }
 
 } // namespace tessel::ripup

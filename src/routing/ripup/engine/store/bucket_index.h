@@ -15,8 +15,10 @@ public:
     void clear();
     /// Objects are numbered from 0 in the order in which they are added.
     void add(const Box& box);
-    /// A hidden object is passed over until it is shown again.
-    void set_hidden(int object, bool hidden) { hidden_[object] = hidden; }
+    /// A hidden object leaves the lists until it is shown again; `box` is the one with which it was added.
+    /// Routes are ripped up and laid anew all the time, and each new one is a new object, so that the hidden
+    /// would soon outnumber the others.
+    void set_hidden(int object, bool hidden, const Box& box);
 
     /// Offers each object that is not hidden and whose box overlaps the area once, in no particular order.
     template <typename Visit>
@@ -29,7 +31,7 @@ public:
         // The boxes are listed with the objects, so that the many that lie near but outside the area are
         // passed over without a look elsewhere.
         const auto offer = [&](const Listed& listed) {
-            if (listed.box.overlaps(area) && !hidden_[listed.object] && seen_[listed.object] != visit_) {
+            if (listed.box.overlaps(area) && seen_[listed.object] != visit_) {
                 seen_[listed.object] = visit_;
                 visit(listed.object);
             }
@@ -63,6 +65,9 @@ private:
     {
         return {{bucket_of(box.low.x), bucket_of(box.low.y)}, {bucket_of(box.high.x), bucket_of(box.high.y)}};
     }
+    /// Lists an object in its buckets, or else among the wide ones.
+    void list(int object, const Box& box);
+    void unlist(int object, const Box& box);
 
     std::vector<std::vector<Listed>> buckets_;
     std::vector<Listed> wide_;

@@ -87,7 +87,7 @@ void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
     for (int at = objects.first; at != objects.first + objects.count; ++at) {
         MapperNode& node = nodes_[at];
         node.hidden = hidden;
-        buckets_.set_hidden(at, hidden);
+        buckets_.set_hidden(at, hidden, node.object.shape.box);
         if (node.object.owner.kind == Owner::Kind::route)
             node.object.owner.index = route;
     }

@@ -2,8 +2,6 @@
 
 #include "routing/ripup/engine/lengths.h"
 
-#include <numeric>
-
 namespace tessel::ripup {
 namespace {
 
@@ -22,26 +20,59 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
     const Point last = square_of(window.high);
     columns_ = last.x + 1;
 
-    // Each square is filled from its end backwards, which leaves its start behind. The squares of each entry
-    // are found once for both rounds.
-    starts_.assign(columns_ * (last.y + 1) + 1, 0);
+    // Each entry adds one to the count of each of its squares, in a table of differences that takes four
+    // changes however many squares it meets; summed along the rows and down the columns it gives the
+    // counts, and summed in square order where each square's entries end. The table has a spare row and
+    // column for the ends of entries that reach the window's far sides.
+    const int rows = last.y + 1;
+    const int stride = columns_ + 1;
+    counts_.assign(static_cast<size_t>(stride) * (rows + 1), 0);
+    int32_t* const counts = counts_.data();
     squares_.resize(entries.size());
+    Box* const squares = squares_.data();
     for (size_t i = 0; i < entries.size(); ++i) {
-        const Box squares = squares_of(common_part(entries[i].box, window_));
-        squares_[i] = squares;
-        for (int row = squares.low.y; row <= squares.high.y; ++row)
-            for (int square = row * columns_ + squares.low.x; square <= row * columns_ + squares.high.x;
-                 ++square)
-                ++starts_[square];
+        const Box met = squares_of(common_part(entries[i].box, window_));
+        squares[i] = met;
+        // Those of an entry that misses the window are mostly none.
+        if (met.low.x > met.high.x || met.low.y > met.high.y)
+            continue;
+        int32_t* const below = counts + met.low.y * stride;
+        int32_t* const above = counts + (met.high.y + 1) * stride;
+        ++below[met.low.x];
+        --below[met.high.x + 1];
+        --above[met.low.x];
+        ++above[met.high.x + 1];
     }
-    std::partial_sum(starts_.begin(), starts_.end(), starts_.begin());
-    entries_.resize(starts_.back());
+    starts_.resize(static_cast<size_t>(columns_) * rows + 1);
+    uint32_t* const starts = starts_.data();
+    uint32_t total = 0;
+    for (int row = 0; row < rows; ++row) {
+        // Each row of the table, once reached, holds the sums down the columns, and hands them on.
+        int32_t* const sums = counts + row * stride;
+        int32_t* const next = sums + stride;
+        int32_t along = 0;
+        for (int column = 0; column < columns_; ++column) {
+            along += sums[column];
+            total += static_cast<uint32_t>(along);
+            starts[row * columns_ + column] = total;
+            next[column] += sums[column];
+        }
+    }
+    starts[columns_ * rows] = total;
+    entries_.resize(total);
+    Entry* const placed = entries_.data();
+    const int columns = columns_;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const Box& squares = squares_[i];
-        for (int row = squares.low.y; row <= squares.high.y; ++row)
-            for (int square = row * columns_ + squares.low.x; square <= row * columns_ + squares.high.x;
-                 ++square)
-                entries_[--starts_[square]] = entries[i];
+        const Box& met = squares[i];
+        if (met.low.x > met.high.x)
+            continue;
+        const Entry entry = entries[i];
+        for (int row = met.low.y; row <= met.high.y; ++row) {
+            uint32_t* const first = starts + row * columns + met.low.x;
+            uint32_t* const end = starts + row * columns + met.high.x + 1;
+            for (uint32_t* square = first; square != end; ++square)
+                placed[--*square] = entry;
+        }
     }
     valid_ = true;
 }

@@ -124,6 +124,8 @@ private:
     std::vector<Entry> entries_;
     /// The squares that each entry meets, kept between the two rounds of a build.
     std::vector<Box> squares_;
+    /// Where the entries' squares begin and end, as differences from square to square.
+    std::vector<int32_t> counts_;
 };
 
 } // namespace tessel::ripup
