@@ -1,4 +1,5 @@
 // The rules that shape a path: ties, the grid, marks, smoothing and costs.
+#include "routing/ripup/engine/engine_fixture.h"
 #include "routing/ripup/engine/search/cost_router.h"
 #include "routing/ripup/engine/search/move_check.h"
 #include "routing/ripup/engine/search/open_list.h"
@@ -9,8 +10,6 @@
 #include "routing/ripup/engine/steps/pass_loop.h"
 
 #include <gmock/gmock.h>
-
-#include <random>
 
 namespace tessel::ripup {
 namespace {
@@ -88,20 +87,6 @@ TEST(RipupPackedGrid, MarksABoxAsItsCellsOneByOne)
     expect_boxes_marked_as_cells<4>({{0, 0}, {7, 3}});
     expect_boxes_marked_as_cells<3>({{0, 0}, {29, 8}});
     expect_boxes_marked_as_cells<3>({{-3, -2}, {41, 5}});
-}
-
-/// Net 1 from a pin at (0, 0) to one at (1000, 0), on every one of the layers.
-SrBoard board_with_two_pins(int layers)
-{
-    SrBoard board{{.count = layers}, {}};
-    std::vector<int> partpins;
-    for (const Point at : {Point{0, 0}, Point{1000, 0}}) {
-        partpins.push_back(board.sr_new_pinstack());
-        board.sr_set_pinstack_shape(partpins.back(), every_layer, Box{}.grown(20));
-        board.sr_add_partpin(partpins.back(), 1, at);
-    }
-    board.sr_add_net(1, partpins);
-    return board;
 }
 
 /// A via check that the window remembers answers as a fresh one would, until the copper changes.
@@ -356,10 +341,7 @@ TEST(RipupPinMaps, BlockThePointsTooNearAPadAndLeaveTheEdgesNearAnythingUnsure)
 
 TEST(RipupPinMaps, MarkByRowPatternsAsCellByCell)
 {
-    std::mt19937 random{4};
-    const auto any = [&](int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(random() % (high - low + 1));
-    };
+    Draws any{4};
     // Pads, vias and lines of every size from none to wider than a row pattern, on one layer, on all of
     // them or on none, in and across the edges of the maps, on a grid that is not the board's.
     const RoutingGrid grid{25, {5, -10}};

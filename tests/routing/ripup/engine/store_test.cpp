@@ -1,5 +1,6 @@
 // The engine's data base: clearance questions, loaded copper, undo and the spanning tree.
 #include "geometry/clearance.h"
+#include "routing/ripup/engine/engine_fixture.h"
 #include "routing/ripup/engine/store/connections.h"
 #include "routing/ripup/engine/store/connectivity.h"
 #include "routing/ripup/engine/store/profile.h"
@@ -20,27 +21,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// Two layers, with one net of all the pins.
-SrBoard board_with(std::vector<std::pair<Point, int>> pins)
-{
-    SrBoard board{{.count = 2}, {}};
-    std::vector<int> partpins;
-    for (const auto& [at, layer] : pins) {
-        partpins.push_back(board.sr_new_pinstack());
-        board.sr_set_pinstack_shape(partpins.back(), layer, Box{}.grown(20));
-        board.sr_add_partpin(partpins.back(), 1, at);
-    }
-    board.sr_add_net(1, partpins);
-    return board;
-}
-
 TEST(RipupMapper, NeverMissesWhatExactGeometryFindsWithOrWithoutItsCache)
 {
     constexpr int clearance = 10;
-    std::mt19937 random{1};
-    const auto any = [&](int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(random() % (high - low + 1));
-    };
+    Draws any{1};
     const auto any_segment = [&] {
         const Point from{any(-1000, 1000), any(-1000, 1000)};
         const int32_t length = any(1, 80);
@@ -78,10 +62,7 @@ TEST(RipupMapper, NeverMissesWhatExactGeometryFindsWithOrWithoutItsCache)
 
 TEST(RipupWindowCache, OffersWhatOverlapsAndATallNarrowEntryOnlyOnce)
 {
-    std::mt19937 random{7};
-    const auto any = [&](int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(random() % (high - low + 1));
-    };
+    Draws any{7};
     // Squares are 64 wide here; the tall entries lie within one column and cross several rows.
     const Box window = Box{}.grown(1000);
     std::vector<WindowCache::Entry> entries;
@@ -117,10 +98,7 @@ TEST(RipupWindowCache, OffersWhatOverlapsAndATallNarrowEntryOnlyOnce)
 
 TEST(RipupWindowCache, OffersSquareBySquareRowByRowWhatIsOnTheQueriedLayers)
 {
-    std::mt19937 random{11};
-    const auto any = [&](int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(random() % (high - low + 1));
-    };
+    Draws any{11};
     // Squares are 64 wide here. Layer 9 has no bit of its own and shares one with every layer beyond 6.
     const Box window = Box{}.grown(1000);
     const int layers[] = {every_layer, 0, 1, 5, 9};
@@ -170,10 +148,7 @@ TEST(RipupWindowCache, OffersSquareBySquareRowByRowWhatIsOnTheQueriedLayers)
 TEST(RipupMapper, ItsCacheOffersEveryKindOfObjectAsItIsStored)
 {
     constexpr int clearance = 8;
-    std::mt19937 random{5};
-    const auto any = [&](int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(random() % (high - low + 1));
-    };
+    Draws any{5};
     const auto any_point = [&] { return Point{any(-600, 600), any(-600, 600)}; };
     const auto any_slant = [&](Point from) {
         const int32_t length = any(1, 60);
@@ -316,10 +291,7 @@ TEST(RipupShape, RoundsToTheNearestWholeNumberAsTheLibraryDoes)
 
 TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)
 {
-    std::mt19937 random{2};
-    const auto any = [&](int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(random() % (high - low + 1));
-    };
+    Draws any{2};
     const auto any_box = [&](int32_t most_size) {
         const Point low{any(-40'000, 40'000), any(-40'000, 40'000)};
         return Box{low, low + Point{any(0, most_size), any(0, most_size)}};
@@ -353,10 +325,7 @@ TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)
 
 TEST(RipupMapper, KeepsTheWalksOrderWhileObjectsComeBetweenQueries)
 {
-    std::mt19937 random{3};
-    const auto any = [&](int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(random() % (high - low + 1));
-    };
+    Draws any{3};
     const auto any_box = [&](int32_t spread, int32_t most_size) {
         const Point low{any(-spread, spread), any(-spread, spread)};
         return Box{low, low + Point{any(0, most_size), any(0, most_size)}};
@@ -387,10 +356,7 @@ TEST(RipupMapper, KeepsTheWalksOrderWhileObjectsComeBetweenQueries)
 
 TEST(RipupMapper, FindsWhatTheWalkFindsWhileRoutesAreRippedAndLaidAgain)
 {
-    std::mt19937 random{4};
-    const auto any = [&](int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(random() % (high - low + 1));
-    };
+    Draws any{4};
 
     // Each round lays a few routes, some across many buckets and some across more than are listed, rips up
     // others and puts some of those back, hiding or showing some twice over, as a rip-up pass does.
@@ -448,7 +414,7 @@ TEST(RipupProfile, AnArcBecomesChordsOfAboutAHundredThouFromItsRoundedCentre)
 
 TEST(RipupBoard, ARouteThatIsPutBackBlocksAgainUnderItsNewSlot)
 {
-    SrBoard board = board_with({{{0, 0}, every_layer}, {{500, 0}, every_layer}});
+    SrBoard board = board_with(2, {{{0, 0}, every_layer}, {{500, 0}, every_layer}});
     const auto blockers = [&] {
         std::vector<int> slots;
         board.mapper.mapper_find_round({250, 0}, 10, [&](const MapperObject& object) {
@@ -470,7 +436,7 @@ TEST(RipupBoard, ARouteThatIsPutBackBlocksAgainUnderItsNewSlot)
 TEST(RipupConnectivity, CopperJoinsPinsOnlyWithinFourThouAndOnTheirLayer)
 {
     const auto connections_made = [](Copper copper) {
-        SrBoard board = board_with({{{0, 0}, 0}, {{500, 0}, every_layer}});
+        SrBoard board = board_with(2, {{{0, 0}, 0}, {{500, 0}, every_layer}});
         sr_rebuild_connectivity(board, std::move(copper));
         return board.sr_routed_count();
     };
@@ -488,7 +454,7 @@ TEST(RipupConnectivity, CopperJoinsPinsOnlyWithinFourThouAndOnTheirLayer)
 TEST(RipupSpanningTree, JoinsWholeGroupsAndAvoidsGoingFromTopToBottom)
 {
     SrBoard board =
-        board_with({{{0, 0}, 0}, {{100, 0}, 1}, {{900, 0}, every_layer}, {{2000, 0}, 0}, {{2100, 0}, 0}});
+        board_with(2, {{{0, 0}, 0}, {{100, 0}, 1}, {{900, 0}, every_layer}, {{2000, 0}, 0}, {{2100, 0}, 0}});
     board.sr_route_new(0, {2, 3}, {});
     std::vector<std::pair<int, int>> pairs;
     for (const PinPair& pair : net_spanning_tree(board, 0))
