@@ -64,24 +64,6 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
     known.learnt_for(setting, board.mapper.generation());
 }
 
-Passage MoveChecker::cr_check_move(const Site& site, Point from, Direction direction) const
-{
-    using enum SteeredPoint::Effect;
-    const Site neighbour{site.index + direction_steps[direction], site.layer};
-    const SteeredPoint to = frame_.cr_cell_point(neighbour);
-    if (to.effect == blocked || (to.effect == moved && is_diagonal(direction)))
-        return {};
-
-    if (from == grid_.point_at(site.index) && to.at == grid_.point_at(neighbour.index)) {
-        const PinMaps::Answer answer = pin_maps_->pgrid_move(site.layer, site.index, direction);
-        if (answer == PinMaps::Answer::free)
-            return {.possible = true};
-        if (answer == PinMaps::Answer::blocked && !may_neck_ && request_.capacity == 0)
-            return {};
-    }
-    return ask_mapper(site.layer, from, to.at, false);
-}
-
 /// The verdict does not depend on the order of the hits: a pin in the way always calls for necking.
 Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) const
 {

@@ -95,8 +95,25 @@ public:
     MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid, const SearchFrame& frame,
                 const SearchRequest& request, const PassCosts& costs, int32_t necked_width);
 
-    /// The move from a cell, whose board point is `from`, to its neighbour.
-    Passage cr_check_move(const Site& site, Point from, Direction direction) const;
+    /// The move from a cell, whose board point is `from`, to its neighbour. Kept inline: every move of a
+    /// search asks, and most are settled by the pin maps in a few steps.
+    [[gnu::always_inline]] Passage cr_check_move(const Site& site, Point from, Direction direction) const
+    {
+        using enum SteeredPoint::Effect;
+        const Site neighbour{site.index + direction_steps[direction], site.layer};
+        const SteeredPoint to = frame_.cr_cell_point(neighbour);
+        if (to.effect == blocked || (to.effect == moved && is_diagonal(direction)))
+            return {};
+
+        if (from == grid_.point_at(site.index) && to.at == grid_.point_at(neighbour.index)) {
+            const PinMaps::Answer answer = pin_maps_->pgrid_move(site.layer, site.index, direction);
+            if (answer == PinMaps::Answer::free)
+                return {.possible = true};
+            if (answer == PinMaps::Answer::blocked && !may_neck_ && request_.capacity == 0)
+                return {};
+        }
+        return ask_mapper(site.layer, from, to.at, false);
+    }
     /// At the cell with this index, whose board point is `at`.
     bool cr_check_via(Point cell, Point at);
 
