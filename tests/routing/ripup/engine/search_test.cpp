@@ -516,6 +516,10 @@ TEST(RipupGrid, IndexedCellsAreAdjustedAsTheStripsSay)
                 const Point point = grid.point_at({x, y});
                 EXPECT_EQ(indexed.grid_point_adjust({x, y}, point), strips.grid_end_adjust(point))
                     << start.x << ' ' << target.x << ": " << x << ' ' << y;
+                if (!indexed.may_shift({x, y})) {
+                    EXPECT_EQ(strips.grid_end_adjust(point), point)
+                        << start.x << ' ' << target.x << ": " << x << ' ' << y;
+                }
             }
     }
 }

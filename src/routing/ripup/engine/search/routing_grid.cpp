@@ -55,7 +55,11 @@ void EndAdjustment::index_cells(const RoutingGrid& grid, const Box& cells)
 {
     columns_.clear();
     rows_.clear();
-    if (reached_.width() < 0 || cells.width() < 0 || cells.height() < 0)
+    reached_cells_ = {{0, 0}, {-1, -1}};
+    if (reached_.width() < 0)
+        return;
+    reached_cells_ = {grid.index_above(reached_.low), grid.index_below(reached_.high)};
+    if (cells.width() < 0 || cells.height() < 0)
         return;
     indexed_ = cells;
     const auto on_lines = [&](int32_t along, const Strip& strip) {

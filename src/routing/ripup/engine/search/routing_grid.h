@@ -63,6 +63,9 @@ public:
     /// Readies the grid points with indices in `cells` for `grid_point_adjust`. The grid is the one that
     /// the ends were placed on.
     void index_cells(const RoutingGrid& grid, const Box& cells);
+    /// Whether the grid point with this index may be shifted: false for every cell outside the reach of the
+    /// shifts, found for the indexed cells.
+    bool may_shift(Point index) const { return reached_cells_.contains(index); }
     /// What `grid_end_adjust` makes of `p`, the grid point with this index. For the indexed cells, which of
     /// the shifts holds comes from one look-up by column and one by row.
     Point grid_point_adjust(Point index, Point p) const
@@ -101,6 +104,8 @@ private:
     /// For the indexed cells, by column and by row: bit i stands for the ith shift across x, and bit 2 + i
     /// for the ith across y, where the strip's lines and reach hold the column or the row.
     Box indexed_{{0, 0}, {-1, -1}};
+    /// The indices of the grid points within `reached_`.
+    Box reached_cells_{{0, 0}, {-1, -1}};
     std::vector<uint8_t> columns_;
     std::vector<uint8_t> rows_;
     /// By the two bits of the strips that hold a point: the first one's shift.

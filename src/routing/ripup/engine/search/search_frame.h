@@ -30,11 +30,15 @@ public:
     /// The indices of the cells to which the search may move.
     const Box& cells() const { return cells_; }
 
-    SteeredPoint cr_cell_point(const Site& site) const
+    [[gnu::always_inline]] SteeredPoint cr_cell_point(const Site& site) const
     {
-        // Every move of a search asks twice, so the common case stays short: no end, and no steering.
-        if (site.index == ends_[0].site.index || site.index == ends_[1].site.index ||
-            (steered_layers_ & 1U << site.layer))
+        // Every move of a search asks twice, so the common case stays short: no steering, and out of the
+        // ends' reach. An end there lies on its grid point, where nothing shifts it.
+        if (steered_layers_ & 1U << site.layer)
+            return point_near(site);
+        if (!adjustment_.may_shift(site.index))
+            return {grid_.point_at(site.index)};
+        if (site.index == ends_[0].site.index || site.index == ends_[1].site.index)
             return point_near(site);
         return {adjustment_.grid_point_adjust(site.index, grid_.point_at(site.index))};
     }
