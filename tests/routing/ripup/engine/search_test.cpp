@@ -44,6 +44,25 @@ TEST(RipupOpenList, ARecordGivenTheSameCostAgainKeepsItsPlace)
     EXPECT_THAT(order, ElementsAre(1, 0));
 }
 
+/// A list used again starts empty, whatever the last use left in it, and sinks and lifts as a new one does.
+TEST(RipupOpenList, AListUsedAgainForgetsWhatWasLeftInIt)
+{
+    OpenList list;
+    list.ol_init(8);
+    for (int record = 0; const int cost : {5, 1, 4, 2, 8, 7})
+        list.ol_push(cost, record++);
+    EXPECT_EQ(list.ol_pop(), 1);
+    list.ol_init(8);
+    for (int record = 0; const int cost : {30, 10, 20, 10, 50, 40, 60, 5})
+        list.ol_push(cost, record++);
+    list.ol_update(1, 4);
+    list.ol_update(70, 7);
+    std::vector<int> order;
+    while (!list.empty())
+        order.push_back(list.ol_pop());
+    EXPECT_THAT(order, ElementsAre(4, 3, 1, 2, 0, 5, 6, 7));
+}
+
 /// Marking a box of packed cells leaves each cell as setting it alone would.
 template <unsigned Bits>
 void expect_boxes_marked_as_cells(const Box& indices)

@@ -4,8 +4,12 @@ namespace tessel::ripup {
 
 void OpenList::ol_init(int capacity)
 {
-    heap_.resize(root + capacity);
-    position_of_record_.resize(capacity);
+    // Only the entries that the last use left listed, and the root, may not be past the last already.
+    for (int position = root; position <= count_ || position == root; ++position)
+        if (static_cast<size_t>(position) < heap_.size())
+            heap_[position].key = past_last;
+    heap_.resize(root + capacity + 1, {past_last, 0});
+    place_of_record_.resize(capacity);
     count_ = 0;
     sequence_ = 0;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -14,22 +16,27 @@ public:
     void ol_init(int capacity);
     bool empty() const { return count_ == 0; }
 
-    void ol_push(int64_t cost, int record) { sift_up(++count_, {next_key(cost), record}); }
+    void ol_push(int64_t cost, int record)
+    {
+        ++count_;
+        sift_up(place_of(count_), {next_key(cost), record});
+    }
     int ol_pop()
     {
         const int record = heap_[root].record;
-        const Entry last = heap_[count_--];
-        sift_down(root, last);
+        const Entry last = heap_[count_];
+        heap_[count_--].key = past_last;
+        sift_down(place_of(root), last);
         return record;
     }
     /// Gives a listed record a new cost. It moves up only when the cost fell.
     void ol_update(int64_t cost, int record)
     {
-        const int position = position_of_record_[record];
-        if (cost < heap_[position].key >> sequence_bits)
-            sift_up(position, {next_key(cost), record});
+        const size_t place = place_of_record_[record];
+        if (cost < entry_at(place).key >> sequence_bits)
+            sift_up(place, {next_key(cost), record});
         else
-            sift_down(position, {next_key(cost), record});
+            sift_down(place, {next_key(cost), record});
     }
 
 private:
@@ -38,9 +45,13 @@ private:
         int64_t key = 0;
         int record = 0;
     };
+    static_assert(std::has_single_bit(sizeof(Entry)), "a parent's place is found by masking");
 
     static constexpr int root = 1;
     static constexpr int sequence_bits = 32;
+    /// The key of every entry past the last: dearer than any, so that a last entry without a sibling needs
+    /// no test when its parent sinks.
+    static constexpr int64_t past_last = std::numeric_limits<int64_t>::max();
 
     // Every move of a search goes through these, so they stay where the compiler can inline them, and work
     // on local copies that no store into the heap can change.
@@ -49,39 +60,56 @@ private:
         constexpr int64_t most = std::numeric_limits<int32_t>::max();
         return std::clamp(cost, -most, most) << sequence_bits | ~++sequence_;
     }
-    void sift_up(int position, const Entry& entry)
+    // An entry's place is how many bytes from the start of the heap it lies: entry i at i entries, and its
+    // first child twice as far. The heap steps need no multiplying then.
+    static size_t place_of(int position) { return static_cast<size_t>(position) * sizeof(Entry); }
+    Entry& entry_at(size_t place)
     {
-        const Entry moving = entry;
-        Entry* const heap = heap_.data();
-        int* const positions = position_of_record_.data();
-        for (; position > root && moving.key < heap[position / 2].key; position /= 2) {
-            heap[position] = heap[position / 2];
-            positions[heap[position].record] = position;
-        }
-        heap[position] = moving;
-        positions[moving.record] = position;
-    }
-    void sift_down(int position, const Entry& entry)
-    {
-        const Entry moving = entry;
-        Entry* const heap = heap_.data();
-        int* const positions = position_of_record_.data();
-        const int count = count_;
-        for (int child = 2 * position; child <= count; child *= 2) {
-            child += child < count && heap[child + 1].key < heap[child].key;
-            if (moving.key < heap[child].key)
-                break;
-            heap[position] = heap[child];
-            positions[heap[position].record] = position;
-            position = child;
-        }
-        heap[position] = moving;
-        positions[moving.record] = position;
+        return *reinterpret_cast<Entry*>(reinterpret_cast<char*>(heap_.data()) + place);
     }
 
-    /// The root is entry 1.
+    void sift_up(size_t from, const Entry& entry)
+    {
+        const Entry moving = entry;
+        char* const heap = reinterpret_cast<char*>(heap_.data());
+        uint32_t* const places = place_of_record_.data();
+        size_t place = from;
+        while (place > place_of(root)) {
+            const size_t parent = place / 2 & ~(sizeof(Entry) - 1);
+            const Entry above = *reinterpret_cast<const Entry*>(heap + parent);
+            if (!(moving.key < above.key))
+                break;
+            *reinterpret_cast<Entry*>(heap + place) = above;
+            places[above.record] = static_cast<uint32_t>(place);
+            place = parent;
+        }
+        *reinterpret_cast<Entry*>(heap + place) = moving;
+        places[moving.record] = static_cast<uint32_t>(place);
+    }
+    void sift_down(size_t from, const Entry& entry)
+    {
+        const Entry moving = entry;
+        char* const heap = reinterpret_cast<char*>(heap_.data());
+        uint32_t* const places = place_of_record_.data();
+        const size_t end = place_of(count_);
+        size_t place = from;
+        for (size_t child = 2 * place; child <= end; child = 2 * place) {
+            const auto* pair = reinterpret_cast<const Entry*>(heap + child);
+            child += pair[1].key < pair[0].key ? sizeof(Entry) : 0;
+            const Entry below = *reinterpret_cast<const Entry*>(heap + child);
+            if (moving.key < below.key)
+                break;
+            *reinterpret_cast<Entry*>(heap + place) = below;
+            places[below.record] = static_cast<uint32_t>(place);
+            place = child;
+        }
+        *reinterpret_cast<Entry*>(heap + place) = moving;
+        places[moving.record] = static_cast<uint32_t>(place);
+    }
+
+    /// The root is entry 1, and one more entry follows the most that the list holds.
     std::vector<Entry> heap_;
-    std::vector<int> position_of_record_;
+    std::vector<uint32_t> place_of_record_;
     int count_ = 0;
     uint32_t sequence_ = 0;
 };
