@@ -155,13 +155,13 @@ private:
         const size_t offset = cell.offset + steps_[direction];
         const Cell here = cells_[offset];
         if (!here.is_closed())
-            try_move(from, direction, {cell.site.index + direction_steps[direction], cell.site.layer}, offset,
-                     here);
+            try_move(from, direction, offset, here);
     }
 
-    void try_move(const Expansion& from, Direction direction, const Site& site, size_t offset, Cell here)
+    void try_move(const Expansion& from, Direction direction, size_t offset, Cell here)
     {
         const CostCell& cell = from.cell;
+        const Site site{cell.site.index + direction_steps[direction], cell.site.layer};
         const CostCell* rival = here.is_open() ? &records_[here.record()] : nullptr;
         const Cell idle = rival ? rival->idle : here;
         if (idle.closed_edges() & set_of(opposite(direction)))
@@ -188,8 +188,10 @@ private:
         if (!passage.possible)
             return;
 
-        CrossedRoutes crossed = cell.crossed;
-        if (!passage.crossed.empty() && !add_crossed_routes(crossed, cost, passage.crossed))
+        // Most moves cross nothing new, and their record takes the cell's list as it is.
+        std::optional<CrossedRoutes> more_crossed;
+        if (!passage.crossed.empty() &&
+            !add_crossed_routes(more_crossed.emplace(cell.crossed), cost, passage.crossed))
             return;
         if (passage.necked)
             cost.distance += steps_charged_for_necking * step_cost;
@@ -200,7 +202,7 @@ private:
         if (!improves(cost, total, rival, free_of_charge || !(wrong_way || is_diagonal(direction))))
             return;
         if (CostCell* record = enter(total, offset))
-            *record = {site,        cost,           total,        crossed,
+            *record = {site,        cost,           total,        more_crossed ? *more_crossed : cell.crossed,
                        {direction}, passage.necked, record->idle, static_cast<uint32_t>(offset)};
     }
 
