@@ -42,6 +42,7 @@ public:
             for (int other = 0, next = 0; other < map_.layers(); ++other)
                 if (other != layer)
                     other_layers_[layer][next++] = static_cast<uint8_t>(other);
+        bar_leaving_moves();
         for (int gravity = 0; gravity < Cell::gravity_levels; ++gravity) {
             const int step_cost = plain_step_cost - gravity * costs_.gravity_strength;
             move_step_costs_[0][gravity] = step_cost;
@@ -84,6 +85,24 @@ private:
         DirectionSet nearer = 0;
     };
 
+    /// Closes the edges by which moves would leave the window, in the cells along its sides, where every
+    /// expansion finds them with the others. A move into a cell tests the edge back to where it came from,
+    /// which for these lies outside the window, so no move into the window is barred.
+    void bar_leaving_moves()
+    {
+        const Box& cells = frame_.cells();
+        for (int layer = 0; layer < map_.layers(); ++layer) {
+            for (int x = cells.low.x; x <= cells.high.x; ++x) {
+                map_[{{x, cells.low.y}, layer}].close_edges(set_of(south, south_east, south_west));
+                map_[{{x, cells.high.y}, layer}].close_edges(set_of(north, north_east, north_west));
+            }
+            for (int y = cells.low.y; y <= cells.high.y; ++y) {
+                map_[{{cells.low.x, y}, layer}].close_edges(set_of(west, north_west, south_west));
+                map_[{{cells.high.x, y}, layer}].close_edges(set_of(east, north_east, south_east));
+            }
+        }
+    }
+
     void open_start_cells()
     {
         const EndPoint& start = frame_.start();
@@ -112,7 +131,6 @@ private:
             barred |= too_sharp_after[cell.arrival.direction()];
         if (point.effect == SteeredPoint::Effect::moved)
             barred |= set_of(south_east, north_east, north_west, south_west);
-        barred |= leaving_window(cell.site.index);
 
         // The moves start with the direction after the arrival's and go round; the vias follow the fourth.
         // Bit i of `turns` stands for the (i + 1)th, and only the moves not barred are tried.
@@ -130,22 +148,6 @@ private:
         if (cell.arrival.is_move())
             try_vias(cell, point.at);
         try_turns(turns & ~0xFU);
-    }
-
-    /// The moves from a cell of the window that would leave it.
-    DirectionSet leaving_window(Point index) const
-    {
-        const Box& cells = frame_.cells();
-        DirectionSet leaving = 0;
-        if (index.x == cells.low.x)
-            leaving |= set_of(west, north_west, south_west);
-        if (index.x == cells.high.x)
-            leaving |= set_of(east, north_east, south_east);
-        if (index.y == cells.low.y)
-            leaving |= set_of(south, south_east, south_west);
-        if (index.y == cells.high.y)
-            leaving |= set_of(north, north_east, north_west);
-        return leaving;
     }
 
     /// Many moves lead back to closed cells, and end here.
