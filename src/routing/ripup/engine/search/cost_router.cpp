@@ -21,7 +21,7 @@ public:
     Search(CostRouter& router, const SearchFrame& frame, const SearchRequest& request)
         : board_(router.board_), costs_(router.costs_), map_(router.map_), cells_(map_.cells().data()),
           open_list_(router.open_list_), records_(ready(router.records_)),
-          free_records_(router.free_records_), frame_(frame), request_(request),
+          free_records_(ready(router.free_records_)), frame_(frame), request_(request),
           checker_(router.board_, router.window_knowledge_, map_.grid(), frame, request, costs_,
                    router.necked_width_),
           direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count
@@ -29,8 +29,6 @@ public:
           price_can_fall_(!request.own_segments.empty())
     {
         // The buffers stay with the router: a search only forgets what the one before it left.
-        free_records_.reserve(frontier_capacity);
-        free_records_.clear();
         open_list_.ol_init(frontier_capacity);
         for (int direction = 0; direction < direction_count; ++direction)
             steps_[direction] = map_.step_of(static_cast<Direction>(direction));
@@ -65,13 +63,14 @@ public:
             if (frame_.target().is_at(cell.site))
                 return cell;
             cr_expand(cell);
-            free_records_.push_back(record);
+            free_records_[free_count_++] = record;
         }
         return std::nullopt;
     }
 
 private:
-    static CostCell* ready(std::vector<CostCell>& records)
+    template <typename T>
+    static T* ready(std::vector<T>& records)
     {
         records.resize(frontier_capacity);
         return records.data();
@@ -288,9 +287,8 @@ private:
             return &records_[cell.record()];
         }
         int record = 0;
-        if (!free_records_.empty()) {
-            record = free_records_.back();
-            free_records_.pop_back();
+        if (free_count_ > 0) {
+            record = free_records_[--free_count_];
         } else if (unused_records_ < frontier_capacity) {
             record = unused_records_++;
         } else {
@@ -321,7 +319,8 @@ private:
     OpenList& open_list_;
     CostCell* const records_;
     /// The records given back by closed cells. Those never used in this search follow them.
-    std::vector<int>& free_records_;
+    int* const free_records_;
+    int free_count_ = 0;
     int unused_records_ = 0;
     const SearchFrame& frame_;
     const SearchRequest& request_;
