@@ -26,7 +26,7 @@ public:
                    router.necked_width_),
           direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count
                                                                                : direction_count),
-          price_can_fall_(!request.own_segments.empty())
+          price_can_fall_(!request.own_segments.empty()), estimating_(request.estimate)
     {
         // The buffers stay with the router: a search only forgets what the one before it left.
         open_list_.ol_init(frontier_capacity);
@@ -304,7 +304,7 @@ private:
 
     PathCost estimate(const Site& site, int step_cost) const
     {
-        if (!request_.estimate)
+        if (!estimating_)
             return {};
         const Site& target = frame_.target().site;
         return costs_.cr_estimate(board_.layers, span(site.index, target.index), site.layer, target.layer,
@@ -329,6 +329,8 @@ private:
     int direction_count_;
     /// Whether a move along the connection's own copper may cost less than its plain price.
     bool price_can_fall_;
+    /// The request's, where every move finds it without going through the request.
+    bool estimating_;
     std::array<ptrdiff_t, direction_count> steps_{};
     /// The orthogonal moves that go against each layer's direction, when the pass charges for them.
     std::array<DirectionSet, max_routing_layers> wrong_ways_{};
