@@ -95,12 +95,16 @@ private:
         size_t place = from;
         for (size_t child = 2 * place; child <= end; child = 2 * place) {
             const auto* pair = reinterpret_cast<const Entry*>(heap + child);
-            child += pair[1].key < pair[0].key ? sizeof(Entry) : 0;
-            const Entry below = *reinterpret_cast<const Entry*>(heap + child);
-            if (moving.key < below.key)
+            const int64_t left = pair[0].key;
+            const int64_t right = pair[1].key;
+            const bool second = right < left;
+            const int64_t key = second ? right : left;
+            if (moving.key < key)
                 break;
-            *reinterpret_cast<Entry*>(heap + place) = below;
-            places[below.record] = static_cast<uint32_t>(place);
+            child += second ? sizeof(Entry) : 0;
+            const int record = pair[second].record;
+            *reinterpret_cast<Entry*>(heap + place) = {key, record};
+            places[record] = static_cast<uint32_t>(place);
             place = child;
         }
         *reinterpret_cast<Entry*>(heap + place) = moving;
