@@ -39,16 +39,25 @@ constexpr DirectionSet set_of(Directions... directions)
     return static_cast<DirectionSet>(((1 << directions) | ...));
 }
 
-/// The moves from `from` that bring a path nearer to `target`, counted in grid steps along both axes. A
-/// diagonal comes nearer only when both of its steps do; otherwise it keeps the distance or adds to it.
+/// By the orthogonal moves that bring a path nearer to a target, one bit each: those and the diagonals that
+/// do. A diagonal comes nearer only when both of its steps do; otherwise it keeps the distance or adds to it.
+constexpr std::array<DirectionSet, 16> with_nearer_diagonals = [] {
+    std::array<DirectionSet, 16> sets{};
+    for (unsigned orthogonal = 0; orthogonal < sets.size(); ++orthogonal) {
+        // Bit i of `next` is the orthogonal bit of the direction after i: south east, north east, north west
+        // and south west each pair one direction with the next.
+        const unsigned next = (orthogonal >> 1) | (orthogonal & 1) << 3;
+        sets[orthogonal] = static_cast<DirectionSet>(orthogonal | (orthogonal & next) << orthogonal_count);
+    }
+    return sets;
+}();
+
+/// The moves from `from` that bring a path nearer to `target`, counted in grid steps along both axes.
 constexpr DirectionSet nearer_moves(Point from, Point target)
 {
     const unsigned orthogonal = unsigned{target.y < from.y} << south | unsigned{target.x > from.x} << east |
                                 unsigned{target.y > from.y} << north | unsigned{target.x < from.x} << west;
-    // Bit i of `next` is the orthogonal bit of the direction after i: south east, north east, north west and
-    // south west each pair one direction with the next.
-    const unsigned next = (orthogonal >> 1) | (orthogonal & 1) << 3;
-    return static_cast<DirectionSet>(orthogonal | (orthogonal & next) << orthogonal_count);
+    return with_nearer_diagonals[orthogonal];
 }
 
 /// What may not follow a move: no path turns by more than 90 degrees, nor by more than 45 off a diagonal.
