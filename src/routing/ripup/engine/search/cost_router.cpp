@@ -38,8 +38,10 @@ public:
                     wrong_ways_[layer] |= set_of(direction);
         for (int layer = 0; layer < map_.layers(); ++layer)
             for (int other = 0, next = 0; other < map_.layers(); ++other)
-                if (other != layer)
-                    other_layers_[layer][next++] = static_cast<uint8_t>(other);
+                if (other != layer) {
+                    other_layers_[layer][next] = static_cast<uint8_t>(other);
+                    via_steps_[layer][next++] = map_.via_step(layer, other);
+                }
         bar_leaving_moves();
         for (int gravity = 0; gravity < Cell::gravity_levels; ++gravity) {
             const int step_cost = plain_step_cost - gravity * costs_.gravity_strength;
@@ -212,10 +214,11 @@ private:
         std::optional<bool> via_fits;
         // The cell's own layer was closed as it was taken from the open list.
         const std::array<uint8_t, max_routing_layers>& others = other_layers_[cell.site.layer];
+        const std::array<ptrdiff_t, max_routing_layers>& steps = via_steps_[cell.site.layer];
         for (int other = 0; other < map_.layers() - 1; ++other) {
             const int layer = others[other];
             const Site site{cell.site.index, layer};
-            const size_t offset = cell.offset + map_.via_step(cell.site.layer, layer);
+            const size_t offset = cell.offset + steps[other];
             const Cell here = cells_[offset];
             if (here.is_closed())
                 continue;
@@ -336,6 +339,8 @@ private:
     std::array<DirectionSet, max_routing_layers> wrong_ways_{};
     /// By layer, the others in their order: the layers to which a via from it leads.
     std::array<std::array<uint8_t, max_routing_layers>, max_routing_layers> other_layers_{};
+    /// And what a via to each adds to the offset.
+    std::array<std::array<ptrdiff_t, max_routing_layers>, max_routing_layers> via_steps_{};
     /// Every way of arriving at a cell, and the start.
     static constexpr int arrival_codes = Arrival::start_code + 1;
     /// By the way of arriving and the direction of the move: the charge for a diagonal or a turn. Every move
