@@ -30,8 +30,10 @@ public:
     {
         // The buffers stay with the router: a search only forgets what the one before it left.
         open_list_.ol_init(frontier_capacity);
-        for (int direction = 0; direction < direction_count; ++direction)
+        for (int direction = 0; direction < direction_count; ++direction) {
             steps_[direction] = map_.step_of(static_cast<Direction>(direction));
+            edge_back_[direction] = set_of(opposite(static_cast<Direction>(direction)));
+        }
         for (int layer = 0; layer < map_.layers(); ++layer)
             for (const Direction direction : {south, east, north, west})
                 if (costs_.wrong_way > 0 && board_.layers.is_wrong_way(layer, is_horizontal(direction)))
@@ -167,7 +169,7 @@ private:
         const Site site{cell.site.index + direction_steps[direction], cell.site.layer};
         const CostCell* rival = here.is_open() ? &records_[here.record()] : nullptr;
         const Cell idle = rival ? rival->idle : here;
-        if (idle.closed_edges() & set_of(opposite(direction)))
+        if (idle.closed_edges() & edge_back_[direction])
             return;
 
         const int step_cost = step_cost_into(idle);
@@ -335,6 +337,8 @@ private:
     /// The request's, where every move finds it without going through the request.
     bool estimating_;
     std::array<ptrdiff_t, direction_count> steps_{};
+    /// By the direction of a move, the edge of the cell that it enters by.
+    std::array<DirectionSet, direction_count> edge_back_{};
     /// The orthogonal moves that go against each layer's direction, when the pass charges for them.
     std::array<DirectionSet, max_routing_layers> wrong_ways_{};
     /// By layer, the others in their order: the layers to which a via from it leads.
