@@ -4,6 +4,7 @@
 #include "routing/ripup/engine/search/window_marks.h"
 
 #include <bit>
+#include <limits>
 #include <utility>
 
 namespace tessel::ripup {
@@ -26,7 +27,8 @@ public:
                    router.necked_width_),
           direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count
                                                                                : direction_count),
-          price_can_fall_(!request.own_segments.empty()), estimating_(request.estimate)
+          least_step_spared_(request.own_segments.empty() ? 0 : std::numeric_limits<int>::max()),
+          estimating_(request.estimate)
     {
         // The buffers stay with the router: a search only forgets what the one before it left.
         open_list_.ol_init(frontier_capacity);
@@ -183,7 +185,7 @@ private:
 
         // The check is the costly part, and unless it can lower the price a hopeless move is spared it.
         std::optional<int64_t> rest;
-        if (!price_can_fall_ && step_cost >= 0) {
+        if (step_cost >= least_step_spared_) {
             if (cost.penalty > costs_.limit)
                 return;
             if (rival && cost.total() + *(rest = estimate(site, step_cost).total()) > rival->total)
@@ -332,8 +334,10 @@ private:
     MoveChecker checker_;
     /// Power tracks never run diagonally.
     int direction_count_;
-    /// Whether a move along the connection's own copper may cost less than its plain price.
-    bool price_can_fall_;
+    /// The least step cost of a move whose price can't fall below what it is before the check, and so may be
+    /// found hopeless first. None where a move along the connection's own copper may cost less than its plain
+    /// price; else any step but one that gravity makes cost less than nothing.
+    int least_step_spared_;
     /// The request's, where every move finds it without going through the request.
     bool estimating_;
     std::array<ptrdiff_t, direction_count> steps_{};
