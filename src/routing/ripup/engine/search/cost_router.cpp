@@ -14,6 +14,26 @@ namespace {
 constexpr int frontier_capacity = 2000;
 constexpr int steps_charged_for_necking = 5;
 
+/// By the first direction that an expansion tries and the barred ones, the turns that it takes: bit i for
+/// the (i + 1)th direction from the first, where that one is not barred.
+using TurnTable = std::array<std::array<uint8_t, 256>, direction_count>;
+
+constexpr TurnTable turns_of(int count)
+{
+    TurnTable turns{};
+    const unsigned every = (1U << count) - 1;
+    for (int first = 0; first < count; ++first)
+        for (unsigned barred = 0; barred < turns[first].size(); ++barred) {
+            const unsigned allowed = ~barred & every;
+            turns[first][barred] =
+                static_cast<uint8_t>(((allowed >> first) | (allowed << (count - first))) & every);
+        }
+    return turns;
+}
+
+constexpr TurnTable every_turn = turns_of(direction_count);
+constexpr TurnTable orthogonal_turns = turns_of(orthogonal_count);
+
 } // namespace
 
 /// One run of the search over a marked window.
@@ -27,6 +47,7 @@ public:
                    router.necked_width_),
           direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count
                                                                                : direction_count),
+          turns_(direction_count_ == direction_count ? &every_turn : &orthogonal_turns),
           least_step_spared_(request.own_segments.empty() ? 0 : std::numeric_limits<int>::max()),
           estimating_(request.estimate)
     {
@@ -140,10 +161,8 @@ private:
         // The moves start with the direction after the arrival's and go round; the vias follow the fourth.
         // Bit i of `turns` stands for the (i + 1)th, and only the moves not barred are tried.
         const int count = direction_count_;
-        const unsigned every = (1U << count) - 1;
-        const unsigned allowed = ~unsigned{barred} & every;
         const int first = (cell.arrival.code + 1) & (count - 1);
-        const unsigned turns = ((allowed >> first) | (allowed << (count - first))) & every;
+        const unsigned turns = (*turns_)[first][barred];
         const Expansion from{cell, point.at, nearer_moves(cell.site.index, frame_.target().site.index)};
         const auto try_turns = [&](unsigned bits) {
             for (; bits != 0; bits &= bits - 1)
@@ -334,6 +353,8 @@ private:
     MoveChecker checker_;
     /// Power tracks never run diagonally.
     int direction_count_;
+    /// The turns of that many directions.
+    const TurnTable* turns_;
     /// The least step cost of a move whose price can't fall below what it is before the check, and so may be
     /// found hopeless first. None where a move along the connection's own copper may cost less than its plain
     /// price; else any step but one that gravity makes cost less than nothing.
