@@ -31,6 +31,14 @@ constexpr TurnTable turns_of(int count)
     return turns;
 }
 
+/// By the way of arriving at a cell, the moves that may not follow: none after a via or at the start.
+constexpr std::array<DirectionSet, Arrival::start_code + 1> too_sharp_after_arrival = [] {
+    std::array<DirectionSet, Arrival::start_code + 1> sets{};
+    for (int direction = 0; direction < direction_count; ++direction)
+        sets[direction] = too_sharp_after[direction];
+    return sets;
+}();
+
 constexpr TurnTable every_turn = turns_of(direction_count);
 constexpr TurnTable orthogonal_turns = turns_of(orthogonal_count);
 
@@ -152,9 +160,7 @@ private:
     void cr_expand(const CostCell& cell)
     {
         const SteeredPoint point = frame_.cr_cell_point(cell.site);
-        DirectionSet barred = cell.idle.closed_edges();
-        if (cell.arrival.is_move())
-            barred |= too_sharp_after[cell.arrival.direction()];
+        DirectionSet barred = cell.idle.closed_edges() | too_sharp_after_arrival[cell.arrival.code];
         if (point.effect == SteeredPoint::Effect::moved)
             barred |= set_of(south_east, north_east, north_west, south_west);
 
