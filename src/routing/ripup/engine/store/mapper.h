@@ -59,11 +59,15 @@ public:
     bool find(int layer, const Shape& shape, Matters&& matters, Stop&& stop) const
     {
         const Box filter = shape.box.grown(clearance_);
-        if (cache_.covers(filter) && WindowCache::has_own_bit(layer))
-            return cache_.find(filter, WindowCache::layer_bits(layer), [&](const WindowCache::Entry& entry) {
-                const MapperObject object = object_of(entry);
-                return matters(object) && clashes(entry, shape) && stop(object);
-            });
+        if (WindowCache::has_own_bit(layer)) {
+            const std::optional<bool> found =
+                cache_.find(filter, WindowCache::layer_bits(layer), [&](const WindowCache::Entry& entry) {
+                    const MapperObject object = object_of(entry);
+                    return matters(object) && clashes(entry, shape) && stop(object);
+                });
+            if (found)
+                return *found;
+        }
         return std::ranges::any_of(overlapping(filter), [&](int node) {
             const MapperObject& object = nodes_[node].object;
             return (object.layer == layer || object.layer == every_layer || layer == every_layer) &&

@@ -7,7 +7,10 @@
 
 #include <array>
 #include <cstring>
-#include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <optional>
 #include <span>
 
 namespace tessel::ripup {
@@ -56,41 +59,40 @@ public:
 
     bool is_of(const Box& window) const { return valid_ && window_ == window; }
 
-    bool covers(const Box& area) const
-    {
-        // Both corners of the area against both of the window, in one test as in `offered`.
-        Sides corners;
-        std::memcpy(&corners, &area, sizeof corners);
-        const Sides lowest = {window_.low.x, window_.low.y, window_.low.x, window_.low.y};
-        const Sides highest = {window_.high.x, window_.high.y, window_.high.x, window_.high.y};
-        const Sides outside = (corners < lowest) | (corners > highest);
-        std::array<uint64_t, 2> halves;
-        std::memcpy(halves.data(), &outside, sizeof halves);
-        return valid_ & ((halves[0] | halves[1]) == 0);
-    }
-
-    /// Offers every entry that overlaps a covered area and shares a layer with `layers`, until `found`
-    /// returns true: in the first row of the area's squares that holds it, and there once for each of its
-    /// squares. A row offers only the entries that begin in it, bar the first, which has met those that begin
-    /// below.
+    /// Offers every entry that overlaps the area and shares a layer with `layers`, until `found` returns
+    /// true: in the first row of the area's squares that holds it, and there once for each of its squares. A
+    /// row offers only the entries that begin in it, bar the first, which has met those that begin below.
+    /// Returns whether `found` did, or nothing when the window does not cover the area.
     template <typename Found>
-    bool find(const Box& area, uint8_t layers, Found&& found) const
+    std::optional<bool> find(const Box& area, uint8_t layers, Found&& found) const
     {
-        constexpr int32_t least = std::numeric_limits<int32_t>::min();
-        constexpr int32_t most = std::numeric_limits<int32_t>::max();
-        // The sides of a box in their order in memory, as the lanes of one vector: an entry is offered where
-        // none of them lies beyond its bound, which takes one test instead of five that are hard to foresee.
-        const Sides upper = {area.high.x, area.high.y, most, most};
-        Sides lower = {least, least, area.low.x, area.low.y};
+        const Sides sides = {area.low.x, area.low.y, area.high.x, area.high.y};
+        if (!(valid_ & within(sides, window_ranges_)))
+            return std::nullopt;
+        // The sides of an offered entry's box, in their order in memory: its left and bottom no further than
+        // the area's right and top, and not below the row either after the first; its right and top no
+        // nearer than the area's left and bottom. These are the ranges that `ranges_of` gives for them, from
+        // the least number to the area's right and top and from its left and bottom to the most.
+        Ranges ranges{{0, 0, static_cast<uint32_t>(area.low.x) ^ sign_bit,
+                       static_cast<uint32_t>(area.low.y) ^ sign_bit},
+                      {area.high.x, area.high.y, ~area.low.x, ~area.low.y}};
         const Box squares = squares_of(area);
         const Entry* const entries = entries_.data();
-        for (int row = squares.low.y; row <= squares.high.y; ++row) {
-            const Entry* entry = entries + starts_[row * columns_ + squares.low.x];
-            const Entry* const end = entries + starts_[row * columns_ + squares.high.x + 1];
-            for (; entry != end; ++entry)
-                if (offered(*entry, lower, upper, layers) && found(*entry))
+        const int columns = columns_;
+        const int width = squares.high.x - squares.low.x + 1;
+        const int32_t height = int32_t{1} << shift_;
+        int32_t row_bottom = window_.low.y + (squares.low.y << shift_);
+        const uint32_t* starts = starts_.data() + squares.low.y * columns + squares.low.x;
+        for (int rows = squares.high.y - squares.low.y; rows >= 0; --rows, starts += columns) {
+            const Entry* const end = entries + starts[width];
+            for (const Entry* entry = entries + starts[0]; entry != end; ++entry)
+                if (within(entry->box, ranges) && (entry->layers & layers) != 0 && found(*entry))
                     return true;
-            lower[1] = window_.low.y + ((row + 1) << shift_);
+            // From the next row on, an entry's bottom lies in it or above.
+            row_bottom += height;
+            ranges.from[1] = static_cast<uint32_t>(row_bottom) ^ sign_bit;
+            ranges.limit[1] =
+                static_cast<int32_t>((static_cast<uint32_t>(area.high.y) - row_bottom) ^ sign_bit);
         }
         return false;
     }
@@ -98,24 +100,61 @@ public:
 private:
     using Sides = int32_t __attribute__((vector_size(sizeof(Box))));
 
-    static bool offered(const Entry& entry, Sides lower, Sides upper, uint8_t layers)
+    using Offsets = uint32_t __attribute__((vector_size(sizeof(Box))));
+    static constexpr uint32_t sign_bit = 0x80000000u;
+
+    /// For each side of a box the range in which it must lie, from `low` to `high`, as it is tested: a side
+    /// lies there when its distance above `low` is no more than the range's, both taken without sign. Moved
+    /// by half the unsigned range, the distances order as signed numbers, and one subtraction and one
+    /// compare test all four sides.
+    struct Ranges {
+        /// `low`, moved by half the unsigned range.
+        Offsets from;
+        /// The ranges' lengths, moved likewise.
+        Sides limit;
+    };
+    static Ranges ranges_of(Sides low, Sides high)
+    {
+        const Offsets from = reinterpret_cast<Offsets&>(low);
+        const Offsets length = (reinterpret_cast<Offsets&>(high) - from) ^ sign_bit;
+        return {from ^ sign_bit, reinterpret_cast<const Sides&>(length)};
+    }
+    static bool within(const Box& box, const Ranges& ranges)
     {
         Sides sides;
-        std::memcpy(&sides, &entry.box, sizeof sides);
-        const Sides outside = (sides < lower) | (sides > upper);
+        std::memcpy(&sides, &box, sizeof sides);
+        return within(sides, ranges);
+    }
+    static bool within(Sides sides, const Ranges& ranges)
+    {
+        const Offsets moved = reinterpret_cast<const Offsets&>(sides) - ranges.from;
+        return none_of(reinterpret_cast<const Sides&>(moved) > ranges.limit);
+    }
+    /// Whether no lane of a compare's result is set.
+    static bool none_of(Sides lanes)
+    {
+#if defined(__SSE2__)
+        return _mm_movemask_epi8(reinterpret_cast<__m128i&>(lanes)) == 0;
+#else
         std::array<uint64_t, 2> halves;
-        std::memcpy(halves.data(), &outside, sizeof halves);
-        return ((halves[0] | halves[1]) == 0) & ((entry.layers & layers) != 0);
+        std::memcpy(halves.data(), &lanes, sizeof halves);
+        return (halves[0] | halves[1]) == 0;
+#endif
     }
 
     Point square_of(Point p) const
     {
         return {(p.x - window_.low.x) >> shift_, (p.y - window_.low.y) >> shift_};
     }
-    Box squares_of(const Box& area) const { return {square_of(area.low), square_of(area.high)}; }
+    Box squares_of(const Box& area) const
+    {
+        return {square_of(area.low), square_of(area.high)};
+    }
 
     bool valid_ = false;
     Box window_;
+    /// Those of the sides of a box that lies within the window.
+    Ranges window_ranges_{};
     /// A square's side is two to this power.
     int shift_ = 0;
     int columns_ = 0;
