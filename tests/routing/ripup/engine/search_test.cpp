@@ -372,6 +372,28 @@ TEST(RipupPinMaps, MarkByRowPatternsAsCellByCell)
                 }
 }
 
+TEST(RipupPinMaps, AMoveOffTheMapsIsBlockedAndOneOntoThemUnsureWhereItsCornerIsOff)
+{
+    using enum PinMaps::Answer;
+    // Rows of 13 cells take two words with room to spare.
+    const Box cells{{-3, 2}, {9, 7}};
+    PinMaps maps;
+    maps.pgrid_window_create({10, {}}, cells, 2);
+    for (int layer = 0; layer < 2; ++layer)
+        for (int y = cells.low.y - 1; y <= cells.high.y + 1; ++y)
+            for (int x = cells.low.x - 1; x <= cells.high.x + 1; ++x)
+                for (int direction = 0; direction < direction_count; ++direction) {
+                    const auto move = static_cast<Direction>(direction);
+                    const Point to = Point{x, y} + direction_steps[move];
+                    const Point lower_left{std::min(x, to.x), std::min(y, to.y)};
+                    const PinMaps::Answer answer = !cells.contains(to)           ? blocked
+                                                   : !cells.contains(lower_left) ? unknown
+                                                                                 : free;
+                    ASSERT_EQ(maps.pgrid_move(layer, {x, y}, move), answer)
+                        << layer << ": " << x << ' ' << y << ' ' << direction;
+                }
+}
+
 TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
 {
     const RoutingGrid grid{50, {}};
