@@ -21,6 +21,16 @@ public:
 
     /// Whether a box keeps a track's centre line off the grid point with this index.
     bool pgrid_blocked(int layer, Point cell) const { return maps_[layer].pgrid_get(cell) & blocked; }
+    /// Whether one does on some layer.
+    bool pgrid_blocked_on_any(Point cell) const
+    {
+        if (!cells_.contains(cell))
+            return !maps_.empty();
+        const Point corner = cell - cells_.low;
+        const size_t place =
+            static_cast<size_t>(corner.y) * places_per_row_ + static_cast<uint32_t>(corner.x);
+        return std::ranges::any_of(maps_, [&](const Map& map) { return map.pgrid_at(place) & blocked; });
+    }
 
     /// A move of one pitch from the grid point with this index. Kept inline: the search asks for each move.
     [[gnu::always_inline]] Answer pgrid_move(int layer, Point from, Direction direction) const

@@ -126,7 +126,7 @@ private:
     WindowCache::Entry entry_of(int node) const;
 
     /// As `shapes_clash` with the entry's object, which only a slanting line needs to be looked up for. The
-    /// most common pair, two boxes, is settled here.
+    /// most common pairs, two boxes and a via beside a pad, track or via, are settled here.
     bool clashes(const WindowCache::Entry& entry, const Shape& shape) const
     {
         using enum WindowCache::Entry::Form;
@@ -138,6 +138,13 @@ private:
                 const Point centre = entry.box.centre();
                 return boxes_clash(shape.box, {centre, centre}, clearance_ + entry.box.width() / 2);
             }
+        } else if (shape.kind == Shape::Kind::round) {
+            // A via among pads, tracks and vias.
+            if (entry.form == box || entry.form == upright_line)
+                return boxes_clash(entry.box, {shape.from, shape.from}, clearance_ + shape.width / 2);
+            if (entry.form == round)
+                return shorter_than(entry.box.centre() - shape.from,
+                                    clearance_ + (entry.box.width() + shape.width) / 2);
         }
         return clashes_otherwise(entry, shape);
     }
