@@ -391,6 +391,7 @@ TEST(RipupPinMaps, AMoveOffTheMapsIsBlockedAndOneOntoThemUnsureWhereItsCornerIsO
                                                                                  : free;
                     ASSERT_EQ(maps.pgrid_move(layer, {x, y}, move), answer)
                         << layer << ": " << x << ' ' << y << ' ' << direction;
+                    ASSERT_EQ(maps.pgrid_blocked_on_any({x, y}), !cells.contains({x, y})) << x << ' ' << y;
                 }
 }
 
@@ -417,6 +418,11 @@ TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
         part.pgrid_window_fill(object, 15);
         whole.pgrid_window_fill(object, 15);
     }
+    for (int y = cells.low.y; y <= cells.high.y; ++y)
+        for (int x = cells.low.x; x <= cells.high.x; ++x)
+            ASSERT_EQ(part.pgrid_blocked_on_any({x, y}),
+                      whole.pgrid_blocked(0, {x, y}) || whole.pgrid_blocked(1, {x, y}))
+                << x << ' ' << y;
     for (int layer = 0; layer < 2; ++layer)
         for (int y = cells.low.y; y <= cells.high.y; ++y)
             for (int x = cells.low.x; x <= cells.high.x; ++x)
