@@ -17,6 +17,7 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
     const Sides lowest = {window.low.x, window.low.y, window.low.x, window.low.y};
     const Sides highest = {window.high.x, window.high.y, window.high.x, window.high.y};
     window_ranges_ = ranges_of(lowest, highest);
+    window_corners_ = lowest;
     shift_ = finest_shift;
     while (std::max(window.width(), window.height()) >> shift_ >= most_squares_a_side)
         ++shift_;

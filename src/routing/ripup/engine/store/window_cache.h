@@ -6,7 +6,8 @@
 #include "routing/ripup/engine/store/owner.h"
 
 #include <array>
-#include <cstring>
+#include <bit>
+#include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -59,31 +60,29 @@ public:
 
     bool is_of(const Box& window) const { return valid_ && window_ == window; }
 
-    /// Offers every entry that overlaps the area and shares a layer with `layers`, until `found` returns
-    /// true: in the first row of the area's squares that holds it, and there once for each of its squares. A
-    /// row offers only the entries that begin in it, bar the first, which has met those that begin below.
-    /// Returns whether `found` did, or nothing when the window does not cover the area.
+    /// The sides of a box, in their order in memory, as the lanes of one vector.
+    using Sides = int32_t __attribute__((vector_size(sizeof(Box))));
+    static Sides sides_of(const Box& box) { return std::bit_cast<Sides>(box); }
+    static Box box_of(Sides sides) { return std::bit_cast<Box>(sides); }
+
+    /// Offers every entry that overlaps the area, given by its sides, and shares a layer with `layers`, until
+    /// `found` returns true: in the first row of the area's squares that holds it, and there once for each of
+    /// its squares. A row offers only the entries that begin in it, bar the first, which has met those that
+    /// begin below. Returns whether `found` did, or nothing when the window does not cover the area.
     template <typename Found>
-    std::optional<bool> find(const Box& area, uint8_t layers, Found&& found) const
+    std::optional<bool> find(Sides area, uint8_t layers, Found&& found) const
     {
-        const Sides sides = {area.low.x, area.low.y, area.high.x, area.high.y};
-        if (!(valid_ & within(sides, window_ranges_)))
+        if (!(valid_ & within(area, window_ranges_)))
             return std::nullopt;
-        // The sides of an offered entry's box, in their order in memory: its left and bottom no further than
-        // the area's right and top, and not below the row either after the first; its right and top no
-        // nearer than the area's left and bottom. These are the ranges that `ranges_of` gives for them, from
-        // the least number to the area's right and top and from its left and bottom to the most.
-        Ranges ranges{{0, 0, static_cast<uint32_t>(area.low.x) ^ sign_bit,
-                       static_cast<uint32_t>(area.low.y) ^ sign_bit},
-                      {area.high.x, area.high.y, ~area.low.x, ~area.low.y}};
-        const Box squares = squares_of(area);
+        Ranges ranges = ranges_around(area);
+        const Sides squares = (area - window_corners_) >> shift_;
         const Entry* const entries = entries_.data();
         const int columns = columns_;
-        const int width = squares.high.x - squares.low.x + 1;
+        const int width = squares[2] - squares[0] + 1;
         const int32_t height = int32_t{1} << shift_;
-        int32_t row_bottom = window_.low.y + (squares.low.y << shift_);
-        const uint32_t* starts = starts_.data() + squares.low.y * columns + squares.low.x;
-        for (int rows = squares.high.y - squares.low.y; rows >= 0; --rows, starts += columns) {
+        int32_t row_bottom = window_.low.y + (squares[1] << shift_);
+        const uint32_t* starts = starts_.data() + squares[1] * columns + squares[0];
+        for (int rows = squares[3] - squares[1]; rows >= 0; --rows, starts += columns) {
             const Entry* const end = entries + starts[width];
             for (const Entry* entry = entries + starts[0]; entry != end; ++entry)
                 if (within(entry->box, ranges) && (entry->layers & layers) != 0 && found(*entry))
@@ -91,15 +90,17 @@ public:
             // From the next row on, an entry's bottom lies in it or above.
             row_bottom += height;
             ranges.from[1] = static_cast<uint32_t>(row_bottom) ^ sign_bit;
-            ranges.limit[1] =
-                static_cast<int32_t>((static_cast<uint32_t>(area.high.y) - row_bottom) ^ sign_bit);
+            ranges.limit[1] = static_cast<int32_t>((static_cast<uint32_t>(area[3]) - row_bottom) ^ sign_bit);
         }
         return false;
     }
+    template <typename Found>
+    std::optional<bool> find(const Box& area, uint8_t layers, Found&& found) const
+    {
+        return find(sides_of(area), layers, found);
+    }
 
 private:
-    using Sides = int32_t __attribute__((vector_size(sizeof(Box))));
-
     using Offsets = uint32_t __attribute__((vector_size(sizeof(Box))));
     static constexpr uint32_t sign_bit = 0x80000000u;
 
@@ -115,29 +116,47 @@ private:
     };
     static Ranges ranges_of(Sides low, Sides high)
     {
-        const Offsets from = reinterpret_cast<Offsets&>(low);
-        const Offsets length = (reinterpret_cast<Offsets&>(high) - from) ^ sign_bit;
-        return {from ^ sign_bit, reinterpret_cast<const Sides&>(length)};
+        const auto from = std::bit_cast<Offsets>(low);
+        const Offsets length = (std::bit_cast<Offsets>(high) - from) ^ sign_bit;
+        return {from ^ sign_bit, std::bit_cast<Sides>(length)};
+    }
+    /// Those of the sides of an entry's box that overlaps the area: its left and bottom no further than the
+    /// area's right and top, and its right and top no nearer than the area's left and bottom. As `ranges_of`
+    /// gives them for the ranges from the least number to the area's right and top and from its left and
+    /// bottom to the most.
+    static Ranges ranges_around(Sides area)
+    {
+#if defined(__SSE2__)
+        // The area's left and bottom moved by half the unsigned range, above two lanes of none; its right
+        // and top above its left and bottom with their bits flipped, which is the most less each.
+        const auto sides = std::bit_cast<__m128i>(area);
+        const __m128i from =
+            _mm_slli_si128(_mm_xor_si128(sides, _mm_set1_epi32(std::bit_cast<int32_t>(sign_bit))), 8);
+        const __m128d flipped = _mm_castsi128_pd(_mm_xor_si128(sides, _mm_set1_epi32(-1)));
+        const __m128i limit = _mm_castpd_si128(_mm_shuffle_pd(_mm_castsi128_pd(sides), flipped, 1));
+        return {std::bit_cast<Offsets>(from), std::bit_cast<Sides>(limit)};
+#else
+        constexpr int32_t least = std::numeric_limits<int32_t>::min();
+        constexpr int32_t most = std::numeric_limits<int32_t>::max();
+        return ranges_of({least, least, area[0], area[1]}, {area[2], area[3], most, most});
+#endif
     }
     static bool within(const Box& box, const Ranges& ranges)
     {
-        Sides sides;
-        std::memcpy(&sides, &box, sizeof sides);
-        return within(sides, ranges);
+        return within(sides_of(box), ranges);
     }
     static bool within(Sides sides, const Ranges& ranges)
     {
-        const Offsets moved = reinterpret_cast<const Offsets&>(sides) - ranges.from;
-        return none_of(reinterpret_cast<const Sides&>(moved) > ranges.limit);
+        const Offsets moved = std::bit_cast<Offsets>(sides) - ranges.from;
+        return none_of(std::bit_cast<Sides>(moved) > ranges.limit);
     }
     /// Whether no lane of a compare's result is set.
     static bool none_of(Sides lanes)
     {
 #if defined(__SSE2__)
-        return _mm_movemask_epi8(reinterpret_cast<__m128i&>(lanes)) == 0;
+        return _mm_movemask_epi8(std::bit_cast<__m128i>(lanes)) == 0;
 #else
-        std::array<uint64_t, 2> halves;
-        std::memcpy(halves.data(), &lanes, sizeof halves);
+        const auto halves = std::bit_cast<std::array<uint64_t, 2>>(lanes);
         return (halves[0] | halves[1]) == 0;
 #endif
     }
@@ -155,6 +174,8 @@ private:
     Box window_;
     /// Those of the sides of a box that lies within the window.
     Ranges window_ranges_{};
+    /// The window's lower left corner, in the lanes of both of a box's corners.
+    Sides window_corners_{};
     /// A square's side is two to this power.
     int shift_ = 0;
     int columns_ = 0;
