@@ -21,6 +21,7 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
     shift_ = finest_shift;
     while (std::max(window.width(), window.height()) >> shift_ >= most_squares_a_side)
         ++shift_;
+    row_step_ = Offsets{0, uint32_t{1} << shift_, 0, 0};
     const Point last = square_of(window.high);
     columns_ = last.x + 1;
 

@@ -79,18 +79,20 @@ public:
         const Entry* const entries = entries_.data();
         const int columns = columns_;
         const int width = squares[2] - squares[0] + 1;
-        const int32_t height = int32_t{1} << shift_;
-        int32_t row_bottom = window_.low.y + (squares[1] << shift_);
+        // From the second row on, an entry's bottom lies in the row or above: the range of its bottom begins
+        // at the row's bottom instead of the least number, and then moves up a row at a time. Both ends of a
+        // range move as its beginning does.
+        const uint32_t second_row = window_.low.y + ((squares[1] + 1) << shift_);
+        Offsets step = {0, second_row - std::bit_cast<uint32_t>(std::numeric_limits<int32_t>::min()), 0, 0};
         const uint32_t* starts = starts_.data() + squares[1] * columns + squares[0];
         for (int rows = squares[3] - squares[1]; rows >= 0; --rows, starts += columns) {
             const Entry* const end = entries + starts[width];
             for (const Entry* entry = entries + starts[0]; entry != end; ++entry)
                 if (within(entry->box, ranges) && (entry->layers & layers) != 0 && found(*entry))
                     return true;
-            // From the next row on, an entry's bottom lies in it or above.
-            row_bottom += height;
-            ranges.from[1] = static_cast<uint32_t>(row_bottom) ^ sign_bit;
-            ranges.limit[1] = static_cast<int32_t>((static_cast<uint32_t>(area[3]) - row_bottom) ^ sign_bit);
+            ranges.from += step;
+            ranges.limit = std::bit_cast<Sides>(std::bit_cast<Offsets>(ranges.limit) - step);
+            step = row_step_;
         }
         return false;
     }
@@ -176,6 +178,8 @@ private:
     Ranges window_ranges_{};
     /// The window's lower left corner, in the lanes of both of a box's corners.
     Sides window_corners_{};
+    /// The height of a row of squares, in the lane of a box's bottom.
+    Offsets row_step_{};
     /// A square's side is two to this power.
     int shift_ = 0;
     int columns_ = 0;
