@@ -97,6 +97,20 @@ TEST(RipupWindowCache, OffersWhatOverlapsAndATallNarrowEntryOnlyOnce)
     }
 }
 
+TEST(RipupWindowCache, GivesEachLayerABitUpToTheSeventhAndTheRestTheTopOne)
+{
+    const struct {
+        int layer;
+        bool own_bit;
+        uint8_t bits;
+    } cases[] = {{-2, false, 0x80}, {every_layer, true, 0xff}, {0, true, 1},     {1, true, 2},
+                 {6, true, 64},     {7, false, 0x80},          {12, false, 0x80}};
+    for (const auto& [layer, own_bit, bits] : cases) {
+        EXPECT_EQ(WindowCache::has_own_bit(layer), own_bit) << layer;
+        EXPECT_EQ(WindowCache::layer_bits(layer), bits) << layer;
+    }
+}
+
 TEST(RipupWindowCache, AnswersOnlyForAreasWithinItsWindow)
 {
     const Box window{{-1000, -500}, {1000, 700}};

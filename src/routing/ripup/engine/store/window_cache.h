@@ -42,13 +42,14 @@ public:
     static constexpr uint8_t every_layer_bits = 0xff;
     static constexpr bool has_own_bit(int layer)
     {
-        return layer == every_layer || (layer >= 0 && layer < layers_with_a_bit);
+        static_assert(every_layer == -1);
+        return static_cast<unsigned>(layer) + 1 <= layers_with_a_bit;
     }
     static constexpr uint8_t layer_bits(int layer)
     {
-        if (layer == every_layer)
-            return every_layer_bits;
-        return static_cast<uint8_t>(1u << (has_own_bit(layer) ? layer : layers_with_a_bit));
+        // From every layer on, by layer: every query asks for these.
+        constexpr std::array<uint8_t, layers_with_a_bit + 1> own{every_layer_bits, 1, 2, 4, 8, 16, 32, 64};
+        return has_own_bit(layer) ? own[static_cast<unsigned>(layer) + 1] : uint8_t{1} << layers_with_a_bit;
     }
 
     void build(const Box& window, std::span<const Entry> entries);
