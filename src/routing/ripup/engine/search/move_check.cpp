@@ -117,7 +117,8 @@ bool MoveChecker::learn_whether_crossable(int slot) const
 
 bool MoveChecker::cr_check_via(Point cell, Point at)
 {
-    if (const std::optional<bool> known = known_.via_fits(cell, at))
+    WindowKnowledge::ViaAnswer& answer = known_.via_answer(cell);
+    if (const std::optional<bool> known = answer.fits(at))
         return *known;
     // A via may sit on its own net's tracks, and exactly on one of its vias. What the pin maps block is
     // foreign.
@@ -127,7 +128,7 @@ bool MoveChecker::cr_check_via(Point cell, Point at)
             return object.owner.net != own_.net ||
                    (object.shape.kind == Shape::Kind::round && object.shape.from != at);
         });
-    known_.set_via_fits(cell, at, fits);
+    answer.set(at, fits);
     return fits;
 }
 
