@@ -110,7 +110,7 @@ public:
         if (to.effect == blocked || (to.effect == moved && is_diagonal(direction)))
             return {};
 
-        if (from == grid_.point_at(site.index) && to.at == grid_.point_at(neighbour.index)) {
+        if (from == grid_.point_at(site.index) && to.at == from + pitch_steps_[direction]) {
             const PinMaps::Answer answer = pin_maps_->pgrid_move(site.layer, site.index, direction);
             if (answer == PinMaps::Answer::free)
                 return {.possible = true};
@@ -137,6 +137,13 @@ private:
     /// The current window's, once it is known which that is.
     const PinMaps* pin_maps_ = nullptr;
     RoutingGrid grid_;
+    /// From a grid point to its neighbour in each direction.
+    std::array<Point, direction_count> pitch_steps_ = [&] {
+        std::array<Point, direction_count> steps;
+        for (int direction = 0; direction < direction_count; ++direction)
+            steps[direction] = scaled(direction_steps[direction], grid_.pitch);
+        return steps;
+    }();
     const SearchFrame& frame_;
     const SearchRequest& request_;
     OwnCopper own_;
