@@ -391,6 +391,29 @@ TEST(RipupPinMaps, MarkByRowPatternsAsCellByCell)
                 }
 }
 
+TEST(RipupPinMaps, AMoveOffTheMapsIsBlockedAndOneOntoThemUnsureWhereItsCornerIsOff)
+{
+    using enum PinMaps::Answer;
+    // Rows of 13 cells take two words with room to spare.
+    const Box cells{{-3, 2}, {9, 7}};
+    PinMaps maps;
+    maps.pgrid_window_create({10, {}}, cells, 2);
+    for (int layer = 0; layer < 2; ++layer)
+        for (int y = cells.low.y - 1; y <= cells.high.y + 1; ++y)
+            for (int x = cells.low.x - 1; x <= cells.high.x + 1; ++x)
+                for (int direction = 0; direction < direction_count; ++direction) {
+                    const auto move = static_cast<Direction>(direction);
+                    const Point to = Point{x, y} + direction_steps[move];
+                    const Point lower_left{std::min(x, to.x), std::min(y, to.y)};
+                    const PinMaps::Answer answer = !cells.contains(to)           ? blocked
+                                                   : !cells.contains(lower_left) ? unknown
+                                                                                 : free;
+                    ASSERT_EQ(maps.pgrid_move(layer, {x, y}, move), answer)
+                        << layer << ": " << x << ' ' << y << ' ' << direction;
+                    ASSERT_EQ(maps.pgrid_blocked_on_any({x, y}), !cells.contains({x, y})) << x << ' ' << y;
+                }
+}
+
 TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
 {
     const RoutingGrid grid{50, {}};
@@ -414,6 +437,11 @@ TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
         part.pgrid_window_fill(object, 15);
         whole.pgrid_window_fill(object, 15);
     }
+    for (int y = cells.low.y; y <= cells.high.y; ++y)
+        for (int x = cells.low.x; x <= cells.high.x; ++x)
+            ASSERT_EQ(part.pgrid_blocked_on_any({x, y}),
+                      whole.pgrid_blocked(0, {x, y}) || whole.pgrid_blocked(1, {x, y}))
+                << x << ' ' << y;
     for (int layer = 0; layer < 2; ++layer)
         for (int y = cells.low.y; y <= cells.high.y; ++y)
             for (int x = cells.low.x; x <= cells.high.x; ++x)

@@ -78,12 +78,13 @@ TEST(RipupWindowCache, OffersWhatOverlapsAndATallNarrowEntryOnlyOnce)
     for (int query = 0; query < 500; ++query) {
         const Point low{any(-1000, 900), any(-1000, 700)};
         const Box area{low, low + Point{any(0, 100), any(0, 300)}};
-        ASSERT_TRUE(cache.covers(area));
         std::vector<int> offers(entries.size());
-        cache.find(area, WindowCache::every_layer_bits, [&](const WindowCache::Entry& entry) {
-            ++offers[entry.node];
-            return false;
-        });
+        const std::optional<bool> found =
+            cache.find(area, WindowCache::every_layer_bits, [&](const WindowCache::Entry& entry) {
+                ++offers[entry.node];
+                return false;
+            });
+        ASSERT_EQ(found, std::optional{false});
         for (const WindowCache::Entry& entry : entries) {
             const auto column = [&](int32_t x) { return (std::max(x, window.low.x) - window.low.x) >> 6; };
             if (!entry.box.overlaps(area))
@@ -94,6 +95,54 @@ TEST(RipupWindowCache, OffersWhatOverlapsAndATallNarrowEntryOnlyOnce)
                 ASSERT_GE(offers[entry.node], 1);
         }
     }
+}
+
+TEST(RipupWindowCache, GivesEachLayerABitUpToTheSeventhAndTheRestTheTopOne)
+{
+    const struct {
+        int layer;
+        bool own_bit;
+        uint8_t bits;
+    } cases[] = {{-2, false, 0x80}, {every_layer, true, 0xff}, {0, true, 1},     {1, true, 2},
+                 {6, true, 64},     {7, false, 0x80},          {12, false, 0x80}};
+    for (const auto& [layer, own_bit, bits] : cases) {
+        EXPECT_EQ(WindowCache::has_own_bit(layer), own_bit) << layer;
+        EXPECT_EQ(WindowCache::layer_bits(layer), bits) << layer;
+    }
+}
+
+TEST(RipupWindowCache, AnswersOnlyForAreasWithinItsWindow)
+{
+    const Box window{{-1000, -500}, {1000, 700}};
+    const std::vector<WindowCache::Entry> entries{{.box = window, .node = 0}};
+    WindowCache cache;
+    const auto answer = [&](const Box& area) {
+        return cache.find(area, WindowCache::every_layer_bits,
+                          [](const WindowCache::Entry&) { return true; });
+    };
+    EXPECT_EQ(answer(Box{}), std::nullopt);
+    cache.build(window, entries);
+    const struct {
+        Box area;
+        bool covered;
+    } cases[] = {
+        {window, true},
+        {Box{}.grown(10), true},
+        {{{-1000, -500}, {-1000, -500}}, true},
+        {{{1000, 700}, {1000, 700}}, true},
+        {window.grown(1), false},
+        {{{-1001, 0}, {0, 0}}, false},
+        {{{0, -501}, {0, 0}}, false},
+        {{{0, 0}, {1001, 0}}, false},
+        {{{0, 0}, {0, 701}}, false},
+        {{{2000, 2000}, {2100, 2100}}, false},
+        {{{-3000, -3000}, {-2000, -2000}}, false},
+    };
+    for (const auto& [area, covered] : cases)
+        EXPECT_EQ(answer(area), covered ? std::optional{true} : std::nullopt)
+            << area.low.x << ' ' << area.low.y << ' ' << area.high.x << ' ' << area.high.y;
+    cache.drop();
+    EXPECT_EQ(answer(window), std::nullopt);
 }
 
 TEST(RipupWindowCache, OffersSquareBySquareRowByRowWhatIsOnTheQueriedLayers)

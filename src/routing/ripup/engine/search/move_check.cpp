@@ -117,23 +117,18 @@ bool MoveChecker::learn_whether_crossable(int slot) const
 
 bool MoveChecker::cr_check_via(Point cell, Point at)
 {
-    if (const std::optional<bool> known = known_.via_fits(cell, at))
+    WindowKnowledge::ViaAnswer& answer = known_.via_answer(cell);
+    if (const std::optional<bool> known = answer.fits(at))
         return *known;
-    const auto pin_maps_block = [&] {
-        for (int layer = 0; layer < board_.layers.count; ++layer)
-            if (pin_maps_->pgrid_blocked(layer, cell))
-                return true;
-        return false;
-    };
     // A via may sit on its own net's tracks, and exactly on one of its vias. What the pin maps block is
     // foreign.
     const bool fits =
-        !(pin_maps_bar_vias_ && at == grid_.point_at(cell) && pin_maps_block()) &&
+        !(pin_maps_bar_vias_ && at == grid_.point_at(cell) && pin_maps_->pgrid_blocked_on_any(cell)) &&
         !board_.mapper.mapper_find_round(at, board_.via_radius, [&](const MapperObject& object) {
             return object.owner.net != own_.net ||
                    (object.shape.kind == Shape::Kind::round && object.shape.from != at);
         });
-    known_.set_via_fits(cell, at, fits);
+    answer.set(at, fits);
     return fits;
 }
 

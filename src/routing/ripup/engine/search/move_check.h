@@ -45,28 +45,33 @@ public:
     PinMaps& pin_maps() { return current_->pin_maps; }
     const PinMaps& pin_maps() const { return current_->pin_maps; }
 
-    /// Nothing when the via check at this cell, whose board point is `at`, has not been made.
-    std::optional<bool> via_fits(Point cell, Point at) const
-    {
-        const ViaAnswer& answer = current_->vias[current_->offset_of(cell)];
-        if (answer.fits == ViaAnswer::Fits::unknown || answer.at != at)
-            return std::nullopt;
-        return answer.fits == ViaAnswer::Fits::yes;
-    }
-    void set_via_fits(Point cell, Point at, bool fits)
-    {
-        current_->vias[current_->offset_of(cell)] = {at, fits ? ViaAnswer::Fits::yes : ViaAnswer::Fits::no};
-    }
+    /// What the via check at a cell learnt, if it has been made.
+    class ViaAnswer {
+    public:
+        /// Nothing when the check at the cell's board point `at` has not been made.
+        std::optional<bool> fits(Point at) const
+        {
+            if (fits_ == Fits::unknown || at_ != at)
+                return std::nullopt;
+            return fits_ == Fits::yes;
+        }
+        void set(Point at, bool fits)
+        {
+            at_ = at;
+            fits_ = fits ? Fits::yes : Fits::no;
+        }
+
+    private:
+        /// A cell's point may be steered differently on each layer.
+        Point at_;
+        enum class Fits : uint8_t { unknown, no, yes } fits_ = Fits::unknown;
+    };
+
+    ViaAnswer& via_answer(Point cell) { return current_->vias[current_->offset_of(cell)]; }
 
 private:
     /// As many as a connection has candidate pairs of ends, which its searches take in turn.
     static constexpr int kept_windows = 5;
-
-    struct ViaAnswer {
-        /// A cell's point may be steered differently on each layer.
-        Point at;
-        enum class Fits : uint8_t { unknown, no, yes } fits = Fits::unknown;
-    };
 
     struct Window {
         Setting setting;
@@ -105,7 +110,7 @@ public:
         if (to.effect == blocked || (to.effect == moved && is_diagonal(direction)))
             return {};
 
-        if (from == grid_.point_at(site.index) && to.at == grid_.point_at(neighbour.index)) {
+        if (from == grid_.point_at(site.index) && to.at == from + pitch_steps_[direction]) {
             const PinMaps::Answer answer = pin_maps_->pgrid_move(site.layer, site.index, direction);
             if (answer == PinMaps::Answer::free)
                 return {.possible = true};
@@ -132,6 +137,13 @@ private:
     /// The current window's, once it is known which that is.
     const PinMaps* pin_maps_ = nullptr;
     RoutingGrid grid_;
+    /// From a grid point to its neighbour in each direction.
+    std::array<Point, direction_count> pitch_steps_ = [&] {
+        std::array<Point, direction_count> steps;
+        for (int direction = 0; direction < direction_count; ++direction)
+            steps[direction] = scaled(direction_steps[direction], grid_.pitch);
+        return steps;
+    }();
     const SearchFrame& frame_;
     const SearchRequest& request_;
     OwnCopper own_;

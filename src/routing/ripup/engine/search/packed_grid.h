@@ -27,6 +27,21 @@ public:
         return indices_.contains(cell) ? words_[word_of(cell)] >> shift_of(cell) & all_ones : all_ones;
     }
 
+    /// A cell's place, counted in cells from the first with every row as long as its words hold, so that
+    /// the places of its neighbours are steps away that do not depend on the cell: for cells on the grid.
+    size_t pgrid_place(Point cell) const
+    {
+        return static_cast<size_t>(cell.y - indices_.low.y) * words_per_row_ * per_word + column_of(cell);
+    }
+    ptrdiff_t pgrid_step(Point step) const
+    {
+        return static_cast<ptrdiff_t>(step.y) * static_cast<ptrdiff_t>(words_per_row_ * per_word) + step.x;
+    }
+    unsigned pgrid_at(size_t place) const
+    {
+        return words_[place / per_word] >> place % per_word * Bits & all_ones;
+    }
+
     /// Cells outside the grid are passed over.
     void pgrid_set(Point cell, unsigned value)
     {

@@ -9,6 +9,23 @@ void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int
     maps_.resize(layers);
     for (Map& map : maps_)
         map.pgrid_create(cells);
+    if (maps_.empty())
+        return;
+    places_per_row_ = maps_.front().pgrid_place({cells.low.x, cells.low.y + 1});
+    const Point size{std::max(cells.width() + 1, 0), std::max(cells.height() + 1, 0)};
+    for (int direction = 0; direction < direction_count; ++direction) {
+        const auto towards = static_cast<Direction>(direction);
+        const Point step = direction_steps[direction];
+        const Point lower_left{std::min(step.x, 0), std::min(step.y, 0)};
+        moves_[direction] = {-lower_left,
+                             static_cast<uint32_t>(std::max(size.x - std::abs(step.x), 0)),
+                             static_cast<uint32_t>(std::max(size.y - std::abs(step.y), 0)),
+                             maps_.front().pgrid_step(step),
+                             maps_.front().pgrid_step(lower_left),
+                             is_diagonal(towards)     ? unsure_diagonals
+                             : is_horizontal(towards) ? unsure_right
+                                                      : unsure_up};
+    }
 }
 
 void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)

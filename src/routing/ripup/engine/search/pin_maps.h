@@ -21,18 +21,37 @@ public:
 
     /// Whether a box keeps a track's centre line off the grid point with this index.
     bool pgrid_blocked(int layer, Point cell) const { return maps_[layer].pgrid_get(cell) & blocked; }
-
-    /// A move of one pitch from the grid point with this index.
-    Answer pgrid_move(int layer, Point from, Direction direction) const
+    /// Whether one does on some layer.
+    bool pgrid_blocked_on_any(Point cell) const
     {
+        if (!cells_.contains(cell))
+            return !maps_.empty();
+        const Point corner = cell - cells_.low;
+        const size_t place =
+            static_cast<size_t>(corner.y) * places_per_row_ + static_cast<uint32_t>(corner.x);
+        return std::ranges::any_of(maps_, [&](const Map& map) { return map.pgrid_at(place) & blocked; });
+    }
+
+    /// A move of one pitch from the grid point with this index. Kept inline: the search asks for each move.
+    [[gnu::always_inline]] Answer pgrid_move(int layer, Point from, Direction direction) const
+    {
+        const Map& map = maps_[layer];
+        const Move& move = moves_[direction];
+        const Point corner = from - cells_.low;
+        if (static_cast<uint32_t>(corner.x - move.first.x) < move.columns &&
+            static_cast<uint32_t>(corner.y - move.first.y) < move.rows) {
+            // Both cells lie on the maps, as those of the search's moves do, and are found by their places.
+            const size_t place =
+                static_cast<size_t>(corner.y) * places_per_row_ + static_cast<uint32_t>(corner.x);
+            if (map.pgrid_at(place + move.to) & blocked)
+                return Answer::blocked;
+            return map.pgrid_at(place + move.lower_left) & move.edge ? Answer::unknown : Answer::free;
+        }
         const Point to = from + direction_steps[direction];
-        if (maps_[layer].pgrid_get(to) & blocked)
+        if (map.pgrid_get(to) & blocked)
             return Answer::blocked;
         const Point lower_left{std::min(from.x, to.x), std::min(from.y, to.y)};
-        const unsigned edge = is_diagonal(direction)     ? unsure_diagonals
-                              : is_horizontal(direction) ? unsure_right
-                                                         : unsure_up;
-        return maps_[layer].pgrid_get(lower_left) & edge ? Answer::unknown : Answer::free;
+        return map.pgrid_get(lower_left) & move.edge ? Answer::unknown : Answer::free;
     }
 
 private:
@@ -43,6 +62,19 @@ private:
     static constexpr unsigned blocked = 8;
     static constexpr unsigned unsure = unsure_up | unsure_right | unsure_diagonals;
     using Map = PackedGrid<4>;
+
+    /// What a move in one direction reads of the maps.
+    struct Move {
+        /// The cells, counted from the maps' first, from which the move ends on the maps too.
+        Point first;
+        uint32_t columns = 0;
+        uint32_t rows = 0;
+        /// From the place of its first cell to those of its last and of the cell at its lower left.
+        ptrdiff_t to = 0;
+        ptrdiff_t lower_left = 0;
+        /// The bit of the cell at its lower left that tells whether its edge or square is unsure.
+        unsigned edge = 0;
+    };
 
     static void mark(Map& map, const Box& inside, bool solid);
     template <bool Part>
@@ -58,6 +90,8 @@ private:
     RoutingGrid grid_;
     Box cells_;
     std::vector<Map> maps_;
+    size_t places_per_row_ = 0;
+    std::array<Move, direction_count> moves_{};
 };
 
 } // namespace tessel::ripup

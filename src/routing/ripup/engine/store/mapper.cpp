@@ -186,6 +186,21 @@ WindowCache::Entry Mapper::entry_of(int node) const
         object.owner.kind, form};
 }
 
+bool Mapper::clashes(const WindowCache::Entry& entry, const Shape& shape) const
+{
+    using enum WindowCache::Entry::Form;
+    if (shape.kind == Shape::Kind::box) {
+        if (entry.form == box || entry.form == upright_line)
+            return boxes_clash(entry.box, shape.box, clearance_);
+        // A via or a round pad beside a straight track: the next most common pair.
+        if (entry.form == round) {
+            const Point centre = entry.box.centre();
+            return boxes_clash(shape.box, {centre, centre}, clearance_ + entry.box.width() / 2);
+        }
+    }
+    return clashes_otherwise(entry, shape);
+}
+
 bool Mapper::clashes_otherwise(const WindowCache::Entry& entry, const Shape& shape) const
 {
     using enum WindowCache::Entry::Form;

@@ -50,7 +50,11 @@ public:
     /// Objects of a route also take the slot that it has now.
     void mapper_set_hidden(ObjectRange objects, bool hidden, int route = 0);
 
-    void mapper_set_clearance(int32_t clearance) { clearance_ = clearance; }
+    void mapper_set_clearance(int32_t clearance)
+    {
+        clearance_ = clearance;
+        filter_reach_ = WindowCache::Sides{-clearance, -clearance, clearance, clearance};
+    }
     int32_t clearance() const { return clearance_; }
 
     /// Looks at the objects that `matters` accepts and that lie within the clearance of the shape, in no
@@ -58,25 +62,18 @@ public:
     template <typename Matters, typename Stop>
     bool find(int layer, const Shape& shape, Matters&& matters, Stop&& stop) const
     {
-        const Box filter = shape.box.grown(clearance_);
-        if (cache_.covers(filter) && WindowCache::has_own_bit(layer))
-            return cache_.find(filter, WindowCache::layer_bits(layer), [&](const WindowCache::Entry& entry) {
-                const MapperObject object = object_of(entry);
-                return matters(object) && clashes(entry, shape) && stop(object);
-            });
-        return std::ranges::any_of(overlapping(filter), [&](int node) {
-            const MapperObject& object = nodes_[node].object;
-            return (object.layer == layer || object.layer == every_layer || layer == every_layer) &&
-                   matters(object) && shapes_clash(object.shape, shape, clearance_) && stop(object);
-        });
+        return find_by(layer, shape, matters, stop,
+                       [&](const WindowCache::Entry& entry) { return clashes(entry, shape); });
     }
 
     /// Whether any object that `matters` is within the clearance of a round spot through all layers.
     template <typename Matters>
     bool mapper_find_round(Point centre, int32_t radius, Matters&& matters) const
     {
-        return find(every_layer, Shape::of_round(centre, radius), matters,
-                    [](const MapperObject&) { return true; });
+        const Shape round = Shape::of_round(centre, radius);
+        return find_by(
+            every_layer, round, matters, [](const MapperObject&) { return true; },
+            [&](const WindowCache::Entry& entry) { return clashes_with_round(entry, round); });
     }
 
     /// Whether anything but its own copper is within the clearance of a track segment.
@@ -118,24 +115,44 @@ private:
     using TreePath = std::array<uint64_t, 4>;
     static constexpr int deepest_path = 4 * 32;
 
+    /// As `find`, with `clash` as the test of an entry of the window cache against the shape.
+    template <typename Matters, typename Stop, typename Clash>
+    bool find_by(int layer, const Shape& shape, Matters&& matters, Stop&& stop, Clash&& clash) const
+    {
+        const WindowCache::Sides filter = WindowCache::sides_of(shape.box) + filter_reach_;
+        if (WindowCache::has_own_bit(layer)) {
+            const std::optional<bool> found =
+                cache_.find(filter, WindowCache::layer_bits(layer), [&](const WindowCache::Entry& entry) {
+                    const MapperObject object = object_of(entry);
+                    return matters(object) && clash(entry) && stop(object);
+                });
+            if (found)
+                return *found;
+        }
+        return std::ranges::any_of(overlapping(WindowCache::box_of(filter)), [&](int node) {
+            const MapperObject& object = nodes_[node].object;
+            return (object.layer == layer || object.layer == every_layer || layer == every_layer) &&
+                   matters(object) && shapes_clash(object.shape, shape, clearance_) && stop(object);
+        });
+    }
+
     void add(const MapperObject& object);
     WindowCache::Entry entry_of(int node) const;
 
     /// As `shapes_clash` with the entry's object, which only a slanting line needs to be looked up for. The
-    /// most common pair, two boxes, is settled here.
-    bool clashes(const WindowCache::Entry& entry, const Shape& shape) const
+    /// most common pair, two boxes, is settled first. Out of line: in a query's loop it would cost the loop
+    /// more than the call.
+    bool clashes(const WindowCache::Entry& entry, const Shape& shape) const;
+    /// As `clashes` with a round shape, which the via checks ask about pads, tracks and vias.
+    bool clashes_with_round(const WindowCache::Entry& entry, const Shape& spot) const
     {
-        using enum WindowCache::Entry::Form;
-        if (shape.kind == Shape::Kind::box) {
-            if (entry.form == box || entry.form == upright_line)
-                return boxes_clash(entry.box, shape.box, clearance_);
-            // A via or a round pad beside a straight track: the next most common pair.
-            if (entry.form == round) {
-                const Point centre = entry.box.centre();
-                return boxes_clash(shape.box, {centre, centre}, clearance_ + entry.box.width() / 2);
-            }
-        }
-        return clashes_otherwise(entry, shape);
+        using Form = WindowCache::Entry::Form;
+        if (entry.form == Form::box || entry.form == Form::upright_line)
+            return boxes_clash(entry.box, {spot.from, spot.from}, clearance_ + spot.width / 2);
+        if (entry.form == Form::round)
+            return shorter_than(entry.box.centre() - spot.from,
+                                clearance_ + (entry.box.width() + spot.width) / 2);
+        return clashes_otherwise(entry, spot);
     }
     bool clashes_otherwise(const WindowCache::Entry& entry, const Shape& shape) const;
 
@@ -169,6 +186,8 @@ private:
     BucketIndex buckets_;
     uint64_t generation_ = 0;
     int32_t clearance_ = 0;
+    /// What grows a box's sides by the clearance.
+    WindowCache::Sides filter_reach_{};
     WindowCache cache_;
     std::vector<WindowCache::Entry> window_objects_;
     mutable std::vector<int> pending_;

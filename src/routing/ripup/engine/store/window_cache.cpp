@@ -14,9 +14,14 @@ constexpr int most_squares_a_side = 256;
 void WindowCache::build(const Box& window, std::span<const Entry> entries)
 {
     window_ = window;
+    const Sides lowest = {window.low.x, window.low.y, window.low.x, window.low.y};
+    const Sides highest = {window.high.x, window.high.y, window.high.x, window.high.y};
+    window_ranges_ = ranges_of(lowest, highest);
+    window_corners_ = lowest;
     shift_ = finest_shift;
     while (std::max(window.width(), window.height()) >> shift_ >= most_squares_a_side)
         ++shift_;
+    row_step_ = Offsets{0, uint32_t{1} << shift_, 0, 0};
     const Point last = square_of(window.high);
     columns_ = last.x + 1;
 

@@ -6,8 +6,12 @@
 #include "routing/ripup/engine/store/owner.h"
 
 #include <array>
-#include <cstring>
+#include <bit>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <optional>
 #include <span>
 
 namespace tessel::ripup {
@@ -38,13 +42,14 @@ public:
     static constexpr uint8_t every_layer_bits = 0xff;
     static constexpr bool has_own_bit(int layer)
     {
-        return layer == every_layer || (layer >= 0 && layer < layers_with_a_bit);
+        static_assert(every_layer == -1);
+        return static_cast<unsigned>(layer) + 1 <= layers_with_a_bit;
     }
     static constexpr uint8_t layer_bits(int layer)
     {
-        if (layer == every_layer)
-            return every_layer_bits;
-        return static_cast<uint8_t>(1u << (has_own_bit(layer) ? layer : layers_with_a_bit));
+        // From every layer on, by layer: every query asks for these.
+        constexpr std::array<uint8_t, layers_with_a_bit + 1> own{every_layer_bits, 1, 2, 4, 8, 16, 32, 64};
+        return has_own_bit(layer) ? own[static_cast<unsigned>(layer) + 1] : uint8_t{1} << layers_with_a_bit;
     }
 
     void build(const Box& window, std::span<const Entry> entries);
@@ -56,66 +61,126 @@ public:
 
     bool is_of(const Box& window) const { return valid_ && window_ == window; }
 
-    bool covers(const Box& area) const
-    {
-        // Both corners of the area against both of the window, in one test as in `offered`.
-        Sides corners;
-        std::memcpy(&corners, &area, sizeof corners);
-        const Sides lowest = {window_.low.x, window_.low.y, window_.low.x, window_.low.y};
-        const Sides highest = {window_.high.x, window_.high.y, window_.high.x, window_.high.y};
-        const Sides outside = (corners < lowest) | (corners > highest);
-        std::array<uint64_t, 2> halves;
-        std::memcpy(halves.data(), &outside, sizeof halves);
-        return valid_ & ((halves[0] | halves[1]) == 0);
-    }
+    /// The sides of a box, in their order in memory, as the lanes of one vector.
+    using Sides = int32_t __attribute__((vector_size(sizeof(Box))));
+    static Sides sides_of(const Box& box) { return std::bit_cast<Sides>(box); }
+    static Box box_of(Sides sides) { return std::bit_cast<Box>(sides); }
 
-    /// Offers every entry that overlaps a covered area and shares a layer with `layers`, until `found`
-    /// returns true: in the first row of the area's squares that holds it, and there once for each of its
-    /// squares. A row offers only the entries that begin in it, bar the first, which has met those that begin
-    /// below.
+    /// Offers every entry that overlaps the area, given by its sides, and shares a layer with `layers`, until
+    /// `found` returns true: in the first row of the area's squares that holds it, and there once for each of
+    /// its squares. A row offers only the entries that begin in it, bar the first, which has met those that
+    /// begin below. Returns whether `found` did, or nothing when the window does not cover the area.
     template <typename Found>
-    bool find(const Box& area, uint8_t layers, Found&& found) const
+    std::optional<bool> find(Sides area, uint8_t layers, Found&& found) const
     {
-        constexpr int32_t least = std::numeric_limits<int32_t>::min();
-        constexpr int32_t most = std::numeric_limits<int32_t>::max();
-        // The sides of a box in their order in memory, as the lanes of one vector: an entry is offered where
-        // none of them lies beyond its bound, which takes one test instead of five that are hard to foresee.
-        const Sides upper = {area.high.x, area.high.y, most, most};
-        Sides lower = {least, least, area.low.x, area.low.y};
-        const Box squares = squares_of(area);
+        if (!(valid_ & within(area, window_ranges_)))
+            return std::nullopt;
+        Ranges ranges = ranges_around(area);
+        const Sides squares = (area - window_corners_) >> shift_;
         const Entry* const entries = entries_.data();
-        for (int row = squares.low.y; row <= squares.high.y; ++row) {
-            const Entry* entry = entries + starts_[row * columns_ + squares.low.x];
-            const Entry* const end = entries + starts_[row * columns_ + squares.high.x + 1];
-            for (; entry != end; ++entry)
-                if (offered(*entry, lower, upper, layers) && found(*entry))
+        const int columns = columns_;
+        const int width = squares[2] - squares[0] + 1;
+        // From the second row on, an entry's bottom lies in the row or above: the range of its bottom begins
+        // at the row's bottom instead of the least number, and then moves up a row at a time. Both ends of a
+        // range move as its beginning does.
+        const uint32_t second_row = window_.low.y + ((squares[1] + 1) << shift_);
+        Offsets step = {0, second_row - std::bit_cast<uint32_t>(std::numeric_limits<int32_t>::min()), 0, 0};
+        const uint32_t* starts = starts_.data() + squares[1] * columns + squares[0];
+        for (int rows = squares[3] - squares[1]; rows >= 0; --rows, starts += columns) {
+            const Entry* const end = entries + starts[width];
+            for (const Entry* entry = entries + starts[0]; entry != end; ++entry)
+                if (within(entry->box, ranges) && (entry->layers & layers) != 0 && found(*entry))
                     return true;
-            lower[1] = window_.low.y + ((row + 1) << shift_);
+            ranges.from += step;
+            ranges.limit = std::bit_cast<Sides>(std::bit_cast<Offsets>(ranges.limit) - step);
+            step = row_step_;
         }
         return false;
     }
+    template <typename Found>
+    std::optional<bool> find(const Box& area, uint8_t layers, Found&& found) const
+    {
+        return find(sides_of(area), layers, found);
+    }
 
 private:
-    using Sides = int32_t __attribute__((vector_size(sizeof(Box))));
+    using Offsets = uint32_t __attribute__((vector_size(sizeof(Box))));
+    static constexpr uint32_t sign_bit = 0x80000000u;
 
-    static bool offered(const Entry& entry, Sides lower, Sides upper, uint8_t layers)
+    /// For each side of a box the range in which it must lie, from `low` to `high`, as it is tested: a side
+    /// lies there when its distance above `low` is no more than the range's, both taken without sign. Moved
+    /// by half the unsigned range, the distances order as signed numbers, and one subtraction and one
+    /// compare test all four sides.
+    struct Ranges {
+        /// `low`, moved by half the unsigned range.
+        Offsets from;
+        /// The ranges' lengths, moved likewise.
+        Sides limit;
+    };
+    static Ranges ranges_of(Sides low, Sides high)
     {
-        Sides sides;
-        std::memcpy(&sides, &entry.box, sizeof sides);
-        const Sides outside = (sides < lower) | (sides > upper);
-        std::array<uint64_t, 2> halves;
-        std::memcpy(halves.data(), &outside, sizeof halves);
-        return ((halves[0] | halves[1]) == 0) & ((entry.layers & layers) != 0);
+        const auto from = std::bit_cast<Offsets>(low);
+        const Offsets length = (std::bit_cast<Offsets>(high) - from) ^ sign_bit;
+        return {from ^ sign_bit, std::bit_cast<Sides>(length)};
+    }
+    /// Those of the sides of an entry's box that overlaps the area: its left and bottom no further than the
+    /// area's right and top, and its right and top no nearer than the area's left and bottom. As `ranges_of`
+    /// gives them for the ranges from the least number to the area's right and top and from its left and
+    /// bottom to the most.
+    static Ranges ranges_around(Sides area)
+    {
+#if defined(__SSE2__)
+        // The area's left and bottom moved by half the unsigned range, above two lanes of none; its right
+        // and top above its left and bottom with their bits flipped, which is the most less each.
+        const auto sides = std::bit_cast<__m128i>(area);
+        const __m128i from =
+            _mm_slli_si128(_mm_xor_si128(sides, _mm_set1_epi32(std::bit_cast<int32_t>(sign_bit))), 8);
+        const __m128d flipped = _mm_castsi128_pd(_mm_xor_si128(sides, _mm_set1_epi32(-1)));
+        const __m128i limit = _mm_castpd_si128(_mm_shuffle_pd(_mm_castsi128_pd(sides), flipped, 1));
+        return {std::bit_cast<Offsets>(from), std::bit_cast<Sides>(limit)};
+#else
+        constexpr int32_t least = std::numeric_limits<int32_t>::min();
+        constexpr int32_t most = std::numeric_limits<int32_t>::max();
+        return ranges_of({least, least, area[0], area[1]}, {area[2], area[3], most, most});
+#endif
+    }
+    static bool within(const Box& box, const Ranges& ranges)
+    {
+        return within(sides_of(box), ranges);
+    }
+    static bool within(Sides sides, const Ranges& ranges)
+    {
+        const Offsets moved = std::bit_cast<Offsets>(sides) - ranges.from;
+        return none_of(std::bit_cast<Sides>(moved) > ranges.limit);
+    }
+    /// Whether no lane of a compare's result is set.
+    static bool none_of(Sides lanes)
+    {
+#if defined(__SSE2__)
+        return _mm_movemask_epi8(std::bit_cast<__m128i>(lanes)) == 0;
+#else
+        const auto halves = std::bit_cast<std::array<uint64_t, 2>>(lanes);
+        return (halves[0] | halves[1]) == 0;
+#endif
     }
 
     Point square_of(Point p) const
     {
         return {(p.x - window_.low.x) >> shift_, (p.y - window_.low.y) >> shift_};
     }
-    Box squares_of(const Box& area) const { return {square_of(area.low), square_of(area.high)}; }
+    Box squares_of(const Box& area) const
+    {
+        return {square_of(area.low), square_of(area.high)};
+    }
 
     bool valid_ = false;
     Box window_;
+    /// Those of the sides of a box that lies within the window.
+    Ranges window_ranges_{};
+    /// The window's lower left corner, in the lanes of both of a box's corners.
+    Sides window_corners_{};
+    /// The height of a row of squares, in the lane of a box's bottom.
+    Offsets row_step_{};
     /// A square's side is two to this power.
     int shift_ = 0;
     int columns_ = 0;
