@@ -27,7 +27,13 @@ void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
         return;
     const unsigned fill = object.shape.kind == Shape::Kind::box ? blocked : unsure;
     if (marked.width() < Map::pattern_cells) {
-        mark_by_rows<false>(maps, inside, fill, marked.low.x, marked.width() + 1);
+        // Most things are small and lie wholly on the maps.
+        const Map::Column column = maps.front().pgrid_column(marked.low.x);
+        if (cells_.contains(marked.low) && cells_.contains(marked.high) &&
+            column.shift + 4 * (marked.width() + 1) <= 64)
+            mark_within_pair(maps, inside, fill, column);
+        else
+            mark_by_rows<false>(maps, inside, fill, marked.low.x, marked.width() + 1);
         return;
     }
     // A wider thing is marked a row pattern's width at a time, over the window's cells only.
@@ -63,6 +69,35 @@ void PinMaps::mark(Map& map, const Box& inside, bool solid)
                     (x == inside.high.x ? unsure : 0) | (x == inside.low.x ? unsure_up : 0);
         return bits;
     });
+}
+
+/// The same marks, for a thing whose marked cells lie on the maps and within two words of each row from the
+/// corner's column: each kind of row as one pattern placed in the words, once for all the maps.
+void PinMaps::mark_within_pair(std::span<Map> maps, const Box& inside, unsigned fill, Map::Column column)
+{
+    constexpr uint64_t every_cell = 0x1111'1111'1111'1111;
+    const Point corner = inside.low - Point{1, 1};
+    const auto at = [&](int x, uint64_t bits) { return bits << (column.shift + (x - corner.x) * 4); };
+    const int run = inside.high.x - inside.low.x + 1;
+    const uint64_t run_cells = run > 0 ? at(inside.low.x, every_cell >> (64 - 4 * run)) : 0;
+    const bool has_column = inside.low.y <= inside.high.y;
+    const uint64_t column_bits = at(corner.x, unsure_right | unsure_diagonals) | at(inside.high.x, unsure) |
+                                 at(inside.low.x, unsure_up);
+    const uint64_t corner_row =
+        at(corner.x, unsure_diagonals) |
+        ((unsure_up | unsure_diagonals) | (inside.high.y == corner.y ? unsure : 0)) * run_cells;
+    const uint64_t low_row =
+        (unsure_right | (inside.high.y == inside.low.y ? unsure : 0) | (has_column ? fill : 0)) * run_cells |
+        (has_column ? column_bits : 0);
+    const uint64_t middle_rows = fill * run_cells | column_bits;
+    const uint64_t high_row = (unsure | fill) * run_cells | column_bits;
+    // The rows from the corner's to the highest point's, or else to the lowest's.
+    const int last = std::max(inside.low.y, inside.high.y);
+    const auto cells_of = [&](int y) {
+        return y == corner.y ? corner_row : y == inside.low.y ? low_row : y == last ? high_row : middle_rows;
+    };
+    for (Map& map : maps)
+        map.pgrid_or_pairs(column.word, corner.y, last, cells_of);
 }
 
 /// The same marks, for the cells of a row pattern's width from x_low on: the rows between the lowest and the

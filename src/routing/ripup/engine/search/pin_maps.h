@@ -45,6 +45,7 @@ private:
     using Map = PackedGrid<4>;
 
     static void mark(Map& map, const Box& inside, bool solid);
+    static void mark_within_pair(std::span<Map> maps, const Box& inside, unsigned fill, Map::Column column);
     template <bool Part>
     static void mark_by_rows(std::span<Map> maps, const Box& inside, unsigned fill, int x_low, int cells);
     /// The marks reach one cell below and to the left of the points too near, and when there are none, the
