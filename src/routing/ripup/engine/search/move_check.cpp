@@ -24,7 +24,13 @@ void WindowKnowledge::learnt_for(const Setting& setting, uint64_t generation)
 {
     current_->setting = setting;
     current_->generation = generation;
-    current_->vias.assign(static_cast<size_t>(setting.cells.width() + 1) * (setting.cells.height() + 1), {});
+    if (learnings_ == last_learning) {
+        for (Window& window : windows_)
+            window.vias.assign(window.vias.size(), {});
+        learnings_ = 0;
+    }
+    current_->learning = ++learnings_;
+    current_->vias.resize(static_cast<size_t>(setting.cells.width() + 1) * (setting.cells.height() + 1));
 }
 
 MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid,

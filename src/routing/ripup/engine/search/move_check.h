@@ -49,13 +49,13 @@ public:
     std::optional<bool> via_fits(Point cell, Point at) const
     {
         const ViaAnswer& answer = current_->vias[current_->offset_of(cell)];
-        if (answer.fits == ViaAnswer::Fits::unknown || answer.at != at)
+        if (answer.learnt >> 1 != current_->learning || answer.at != at)
             return std::nullopt;
-        return answer.fits == ViaAnswer::Fits::yes;
+        return (answer.learnt & 1) != 0;
     }
     void set_via_fits(Point cell, Point at, bool fits)
     {
-        current_->vias[current_->offset_of(cell)] = {at, fits ? ViaAnswer::Fits::yes : ViaAnswer::Fits::no};
+        current_->vias[current_->offset_of(cell)] = {at, current_->learning << 1 | uint32_t{fits}};
     }
 
 private:
@@ -65,14 +65,20 @@ private:
     struct ViaAnswer {
         /// A cell's point may be steered differently on each layer.
         Point at;
-        enum class Fits : uint8_t { unknown, no, yes } fits = Fits::unknown;
+        /// Twice the learning of the window in which the answer was found, and one more where the via fits:
+        /// an answer of an earlier learning is not known, so that the answers need not be cleared.
+        uint32_t learnt = 0;
     };
+    /// The learnings are counted from one, and a window's cells are many.
+    static constexpr uint32_t last_learning = (uint32_t{1} << 31) - 1;
 
     struct Window {
         Setting setting;
         std::optional<uint64_t> generation;
         PinMaps pin_maps;
         std::vector<ViaAnswer> vias;
+        /// Which learning its answers come from.
+        uint32_t learning = 0;
         /// When it was last made the current one.
         uint64_t used = 0;
 
@@ -86,6 +92,7 @@ private:
     std::array<Window, kept_windows> windows_;
     Window* current_ = windows_.data();
     uint64_t uses_ = 0;
+    uint32_t learnings_ = 0;
 };
 
 class MoveChecker {
