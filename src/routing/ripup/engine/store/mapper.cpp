@@ -111,7 +111,8 @@ void Mapper::rank_added() const
         *(moved - 1) = *node;
         end = place;
     }
-    for (size_t rank = 0; rank < walk_.size(); ++rank)
+    // The nodes before the first place taken keep theirs.
+    for (auto rank = static_cast<size_t>(end - walk_.begin()); rank < walk_.size(); ++rank)
         ranks_[walk_[rank]] = static_cast<uint32_t>(rank);
 }
 
