@@ -26,6 +26,7 @@ void Mapper::mapper_init()
 {
     nodes_ = std::vector<MapperNode>{};
     paths_ = {};
+    entries_ = {};
     walk_ = {};
     ranks_ = {};
     too_deep_ = false;
@@ -77,6 +78,7 @@ void Mapper::add(const MapperObject& object)
     too_deep_ = too_deep_ || depth > deepest_path;
     paths_.push_back(path);
     ranks_.push_back(0);
+    entries_.push_back(entry_of(added));
     buckets_.add(object.shape.box);
 }
 
@@ -89,7 +91,7 @@ void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
         node.hidden = hidden;
         buckets_.set_hidden(at, hidden, node.object.shape.box);
         if (node.object.owner.kind == Owner::Kind::route)
-            node.object.owner.index = route;
+            node.object.owner.index = entries_[at].owner_index = route;
     }
 }
 
@@ -226,7 +228,7 @@ std::span<const WindowCache::Entry> Mapper::mapper_cache_window(const Box& windo
 {
     window_objects_.clear();
     for (const int node : overlapping(window))
-        window_objects_.push_back(entry_of(node));
+        window_objects_.push_back(entries_[node]);
     cache_.build(window, window_objects_);
     return window_objects_;
 }
