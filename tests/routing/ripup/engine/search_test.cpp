@@ -372,6 +372,46 @@ TEST(RipupPinMaps, MarkByRowPatternsAsCellByCell)
                 }
 }
 
+TEST(RipupPinMaps, MarkFromTheWindowCacheAsFromTheObjects)
+{
+    Draws any{9};
+    // Every kind of shape, on each layer of the maps, on all of them, and on those beyond the maps.
+    Mapper mapper;
+    const int layers[] = {every_layer, 0, 1, 2, 6, 9, -3};
+    for (int added = 0; added < 200; ++added) {
+        const int layer = layers[any(0, 6)];
+        const Point at{any(-100, 900), any(-100, 500)};
+        const Point to = at + (added % 4 == 3 ? Point{any(-60, 60), any(-60, 60)}
+                               : any(0, 1)    ? Point{any(-60, 60), 0}
+                                              : Point{0, any(-60, 60)});
+        if (added % 4 == 0)
+            mapper.mapper_add_box(layer, {}, Box{at, at + Point{any(0, 50), any(0, 50)}});
+        else if (added % 4 == 1)
+            mapper.mapper_add_round(layer, {}, at, any(1, 30));
+        else
+            mapper.mapper_add_line(layer, {}, at, to, 2 * any(1, 8));
+    }
+    const RoutingGrid grid{25, {5, -10}};
+    const Box cells{{-3, 2}, {40, 20}};
+    PinMaps from_entries;
+    PinMaps from_objects;
+    from_entries.pgrid_window_create(grid, cells, 3);
+    from_objects.pgrid_window_create(grid, cells, 3);
+    for (const WindowCache::Entry& entry : mapper.mapper_cache_window(Box{{-200, -200}, {1100, 700}})) {
+        from_entries.pgrid_window_fill(entry, 12);
+        from_objects.pgrid_window_fill(mapper.object(entry.node), 12);
+    }
+    for (int layer = 0; layer < 3; ++layer)
+        for (int y = cells.low.y; y <= cells.high.y; ++y)
+            for (int x = cells.low.x; x <= cells.high.x; ++x)
+                for (int direction = 0; direction < direction_count; ++direction) {
+                    const auto move = static_cast<Direction>(direction);
+                    ASSERT_EQ(from_entries.pgrid_move(layer, {x, y}, move),
+                              from_objects.pgrid_move(layer, {x, y}, move))
+                        << layer << ": " << x << ' ' << y << ' ' << direction;
+                }
+}
+
 TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
 {
     const RoutingGrid grid{50, {}};

@@ -64,9 +64,10 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
 
     PinMaps& pin_maps = known.pin_maps();
     pin_maps.pgrid_window_create(grid, frame.cells(), board.layers.count);
+    // The cache's entries hold all that the maps need, and the mapper's nodes lie far apart.
     for (const WindowCache::Entry& entry : board.mapper.mapper_cache_window(surroundings))
-        if (const MapperObject& object = board.mapper.object(entry.node); !own_.includes(object.owner))
-            pin_maps.pgrid_window_fill(object, track_reach);
+        if (!own_.includes(entry.owner()))
+            pin_maps.pgrid_window_fill(entry, track_reach);
     known.learnt_for(setting, board.mapper.generation());
 }
 

@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/search/pin_maps.h"
 
+#include <bit>
+
 namespace tessel::ripup {
 
 void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers)
@@ -13,19 +15,35 @@ void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int
 
 void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
 {
-    const Box grown = object.shape.box.grown(reach);
+    const std::span<Map> maps = object.layer == every_layer ? std::span{maps_}
+                                : object.layer >= 0 && object.layer < std::ssize(maps_)
+                                    ? std::span{maps_}.subspan(object.layer, 1)
+                                    : std::span<Map>{};
+    mark_around(object.shape.box, maps, object.shape.kind == Shape::Kind::box, reach);
+}
+
+void PinMaps::pgrid_window_fill(const WindowCache::Entry& entry, int32_t reach)
+{
+    using enum WindowCache::Entry::Form;
+    // A layer without a bit of its own has none of the maps.
+    const auto layer = static_cast<size_t>(std::countr_zero(entry.layers));
+    const std::span<Map> maps = entry.layers == WindowCache::every_layer_bits ? std::span{maps_}
+                                : layer < maps_.size() ? std::span{maps_}.subspan(layer, 1)
+                                                       : std::span<Map>{};
+    mark_around(entry.box, maps, entry.form == box || entry.form == upright_line, reach);
+}
+
+void PinMaps::mark_around(const Box& box, std::span<Map> maps, bool solid, int32_t reach)
+{
+    if (maps.empty())
+        return;
+    const Box grown = box.grown(reach);
     const Box inside{grid_.index_above(grown.low), grid_.index_below(grown.high)};
     const Box marked = marked_by(inside);
     // Most things around a window lie beyond its cells and leave no marks.
     if (!cells_.overlaps(marked))
         return;
-    const std::span<Map> maps = object.layer == every_layer ? std::span{maps_}
-                                : object.layer >= 0 && object.layer < std::ssize(maps_)
-                                    ? std::span{maps_}.subspan(object.layer, 1)
-                                    : std::span<Map>{};
-    if (maps.empty())
-        return;
-    const unsigned fill = object.shape.kind == Shape::Kind::box ? blocked : unsure;
+    const unsigned fill = solid ? blocked : unsure;
     if (marked.width() < Map::pattern_cells) {
         // Most things are small and lie wholly on the maps.
         const Map::Column column = maps.front().pgrid_column(marked.low.x);

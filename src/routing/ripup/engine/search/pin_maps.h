@@ -16,6 +16,8 @@ public:
     void pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers);
     /// `reach` is how far a track's centre line must stay from the object's box.
     void pgrid_window_fill(const MapperObject& object, int32_t reach);
+    /// The same marks, from what the window's cache holds of the object.
+    void pgrid_window_fill(const WindowCache::Entry& entry, int32_t reach);
     /// The same marks, set cell by cell.
     void pgrid_window_fill_by_cells(const MapperObject& object, int32_t reach);
 
@@ -44,6 +46,7 @@ private:
     static constexpr unsigned unsure = unsure_up | unsure_right | unsure_diagonals;
     using Map = PackedGrid<4>;
 
+    void mark_around(const Box& box, std::span<Map> maps, bool solid, int32_t reach);
     static void mark(Map& map, const Box& inside, bool solid);
     static void mark_within_pair(std::span<Map> maps, const Box& inside, unsigned fill, Map::Column column);
     template <bool Part>
