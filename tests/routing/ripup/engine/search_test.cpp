@@ -581,6 +581,33 @@ TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
     EXPECT_EQ(cell(10, 6).closed_edges(), set_of(south, west, south_east, north_west));
 }
 
+TEST(RipupWindowMarks, RaisesTheGravityOfARunAsCellByCell)
+{
+    Draws any{3};
+    const auto any_cells = [&] {
+        std::vector<Cell> cells(40);
+        for (Cell& cell : cells) {
+            cell.close_edges(static_cast<DirectionSet>(any(0, 255)));
+            cell.raise_gravity(any(0, Cell::gravity_levels - 1));
+        }
+        return cells;
+    };
+    for (int run = 0; run < 300; ++run) {
+        std::vector<Cell> by_run = any_cells();
+        std::vector<Cell> by_cells = by_run;
+        const int first = any(0, 20);
+        const int count = any(0, 20);
+        const int level = any(0, Cell::gravity_levels - 1);
+        Cell::raise_gravity_of_run(&by_run[first], count, level);
+        for (int at = first; at < first + count; ++at)
+            by_cells[at].raise_gravity(level);
+        for (size_t at = 0; at < by_run.size(); ++at) {
+            ASSERT_EQ(by_run[at].gravity(), by_cells[at].gravity()) << run << ": " << at;
+            ASSERT_EQ(by_run[at].closed_edges(), by_cells[at].closed_edges()) << run << ": " << at;
+        }
+    }
+}
+
 TEST(RipupWindowMarks, ASmallWindowMarksItsCellsAsALargerOneDoes)
 {
     SrBoard board{{.count = 2}, {}};

@@ -4,6 +4,8 @@
 #include "routing/ripup/engine/search/direction.h"
 #include "routing/ripup/engine/search/routing_grid.h"
 
+#include <cstring>
+
 namespace tessel::ripup {
 
 /// A cell is idle until a search reaches it, open while it is on the frontier, and closed afterwards.
@@ -24,6 +26,22 @@ public:
     int gravity() const { return bits_ & gravity_mask; }
     DirectionSet closed_edges() const { return static_cast<DirectionSet>(bits_ >> edges_shift); }
     void raise_gravity(int level) { bits_ += std::max(level - gravity(), 0); }
+    /// The same for a run of cells side by side, eight at a time.
+    static void raise_gravity_of_run(Cell* cells, int count, int level)
+    {
+        using Lanes = int16_t __attribute__((vector_size(16)));
+        static_assert(sizeof(Cell) == sizeof(uint16_t) && sizeof(Lanes) == 8 * sizeof(Cell));
+        const Lanes levels = Lanes{} + static_cast<int16_t>(level);
+        for (; count >= 8; count -= 8, cells += 8) {
+            Lanes bits;
+            std::memcpy(&bits, static_cast<const void*>(cells), sizeof bits);
+            const Lanes rise = levels - (bits & gravity_mask);
+            bits += rise & (rise > 0);
+            std::memcpy(static_cast<void*>(cells), &bits, sizeof bits);
+        }
+        for (; count > 0; --count, ++cells)
+            cells->raise_gravity(level);
+    }
     void close_edges(DirectionSet edges) { bits_ |= edges << edges_shift; }
 
     int record() const { return bits_ & value_mask; }
@@ -69,6 +87,10 @@ public:
     {
         const std::ptrdiff_t stride = step.y * static_cast<std::ptrdiff_t>(columns_) + step.x;
         Cell* cell = &cells_[offset_of(first)];
+        if (stride == 1) {
+            Cell::raise_gravity_of_run(cell, count, level);
+            return;
+        }
         const std::ptrdiff_t end = count * stride;
         for (std::ptrdiff_t at = 0; at != end; at += stride)
             cell[at].raise_gravity(level);
