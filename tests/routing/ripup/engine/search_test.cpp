@@ -581,6 +581,49 @@ TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
     EXPECT_EQ(cell(10, 6).closed_edges(), set_of(south, west, south_east, north_west));
 }
 
+/// Upright tracks are marked a row at a time, the others a line at a time: the same tracks turned on their
+/// side leave the same gravity turned on its side.
+TEST(RipupWindowMarks, AnUprightTrackAttractsAsOneTurnedOnItsSide)
+{
+    // On and beside the window's edges, across them, and ending within it.
+    const std::vector<std::array<Point, 2>> tracks = {
+        {Point{300, 100}, Point{300, 600}},  {Point{550, -300}, Point{550, 150}},
+        {Point{150, 850}, Point{150, 1400}}, {Point{850, 350}, Point{850, 400}},
+        {Point{900, 200}, Point{900, 800}},  {Point{100, 500}, Point{100, 700}},
+        {Point{700, 0}, Point{700, 1000}},
+    };
+    for (const int gravity_distance : {1, 2, 3, 5}) {
+        const PassCosts costs{{.gravity_distance = gravity_distance, .gravity_strength = 5}, CostLimit::none};
+        PinRows rows;
+        const auto marked = [&](CellMap& map, bool turned) {
+            SrBoard board{{.count = 2}, {}};
+            board.sr_add_net(1, {});
+            for (const auto& [from, to] : tracks)
+                board.sr_route_new(
+                    0, {}, {{{1, 10, {turned ? transposed(from) : from, turned ? transposed(to) : to}}}, {}});
+            map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 1500}}, 2);
+            const SearchFrame frame{map, rows, costs, {.at = {100, 100}}, {.at = {900, 900}}};
+            cr_mark_window(map, board, frame, costs, {.pins = {0}});
+            return frame.cells();
+        };
+        CellMap upright;
+        CellMap turned;
+        const Box cells = marked(upright, false);
+        ASSERT_EQ(marked(turned, true), cells);
+        ASSERT_EQ(cells.low.x, cells.low.y);
+        ASSERT_EQ(cells.high.x, cells.high.y);
+        int attracted = 0;
+        for (int y = cells.low.y; y <= cells.high.y; ++y)
+            for (int x = cells.low.x; x <= cells.high.x; ++x) {
+                const int gravity = (upright[Site{{x, y}, 1}].gravity());
+                ASSERT_EQ(gravity, (turned[Site{{y, x}, 1}].gravity()))
+                    << gravity_distance << ": " << x << ' ' << y;
+                attracted += gravity > 0;
+            }
+        EXPECT_GT(attracted, 100);
+    }
+}
+
 TEST(RipupWindowMarks, RaisesTheGravityOfARunAsCellByCell)
 {
     Draws any{3};
