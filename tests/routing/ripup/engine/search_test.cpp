@@ -628,7 +628,8 @@ TEST(RipupWindowMarks, RaisesTheGravityOfARunAsCellByCell)
 {
     Draws any{3};
     const auto any_cells = [&] {
-        std::vector<Cell> cells(40);
+        // With room for the last eight.
+        std::vector<Cell> cells(48);
         for (Cell& cell : cells) {
             cell.close_edges(static_cast<DirectionSet>(any(0, 255)));
             cell.raise_gravity(any(0, Cell::gravity_levels - 1));

@@ -27,14 +27,16 @@ public:
     int gravity() const { return bits_ & gravity_mask; }
     DirectionSet closed_edges() const { return static_cast<DirectionSet>(bits_ >> edges_shift); }
     void raise_gravity(int level) { bits_ += std::max(level - gravity(), 0); }
-    /// The same for a run of cells side by side, eight at a time.
+    /// The same for a run of cells side by side, eight at a time: the cells on to the next multiple of eight
+    /// must be there, and are left as they are.
     static void raise_gravity_of_run(Cell* cells, int count, int level)
     {
         const Lanes levels = Lanes{} + static_cast<int16_t>(level);
         for (; count >= lanes; count -= lanes, cells += lanes)
             raise_gravity_of_lanes(cells, levels);
-        for (; count > 0; --count, ++cells)
-            cells->raise_gravity(level);
+        if (count > 0)
+            raise_gravity_of_lanes(cells,
+                                   levels & (Lanes{0, 1, 2, 3, 4, 5, 6, 7} < static_cast<int16_t>(count)));
     }
     /// Raises each of the eight cells from `cells` on to its own level; a level of none leaves it be.
     static void raise_gravity_of_eight(Cell* cells, const std::array<int16_t, 8>& levels)
@@ -101,7 +103,7 @@ public:
     {
         const std::ptrdiff_t stride = step.y * static_cast<std::ptrdiff_t>(columns_) + step.x;
         Cell* cell = &cells_[offset_of(first)];
-        if (stride == 1) {
+        if (stride == 1 && offset_of(first) + count + 8 <= cells_.size()) {
             Cell::raise_gravity_of_run(cell, count, level);
             return;
         }
