@@ -13,24 +13,34 @@ void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int
         map.pgrid_create(cells);
 }
 
-void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
+/// The marks of `mark`, for a thing whose marked cells lie on the maps and within two words of each row from
+/// the corner's column: each kind of row as one pattern placed in the words, once for all the maps. Kept
+/// inline, with `mark_around`: most things of a window are marked here.
+void PinMaps::mark_within_pair(std::span<Map> maps, const Box& inside, unsigned fill, Map::Column column)
 {
-    const std::span<Map> maps = object.layer == every_layer ? std::span{maps_}
-                                : object.layer >= 0 && object.layer < std::ssize(maps_)
-                                    ? std::span{maps_}.subspan(object.layer, 1)
-                                    : std::span<Map>{};
-    mark_around(object.shape.box, maps, object.shape.kind == Shape::Kind::box, reach);
-}
-
-void PinMaps::pgrid_window_fill(const WindowCache::Entry& entry, int32_t reach)
-{
-    using enum WindowCache::Entry::Form;
-    // A layer without a bit of its own has none of the maps.
-    const auto layer = static_cast<size_t>(std::countr_zero(entry.layers));
-    const std::span<Map> maps = entry.layers == WindowCache::every_layer_bits ? std::span{maps_}
-                                : layer < maps_.size() ? std::span{maps_}.subspan(layer, 1)
-                                                       : std::span<Map>{};
-    mark_around(entry.box, maps, entry.form == box || entry.form == upright_line, reach);
+    constexpr uint64_t every_cell = 0x1111'1111'1111'1111;
+    const Point corner = inside.low - Point{1, 1};
+    const auto at = [&](int x, uint64_t bits) { return bits << (column.shift + (x - corner.x) * 4); };
+    const int run = inside.high.x - inside.low.x + 1;
+    const uint64_t run_cells = run > 0 ? at(inside.low.x, every_cell >> (64 - 4 * run)) : 0;
+    const bool has_column = inside.low.y <= inside.high.y;
+    const uint64_t column_bits = at(corner.x, unsure_right | unsure_diagonals) | at(inside.high.x, unsure) |
+                                 at(inside.low.x, unsure_up);
+    const uint64_t corner_row =
+        at(corner.x, unsure_diagonals) |
+        ((unsure_up | unsure_diagonals) | (inside.high.y == corner.y ? unsure : 0)) * run_cells;
+    const uint64_t low_row =
+        (unsure_right | (inside.high.y == inside.low.y ? unsure : 0) | (has_column ? fill : 0)) * run_cells |
+        (has_column ? column_bits : 0);
+    const uint64_t middle_rows = fill * run_cells | column_bits;
+    const uint64_t high_row = (unsure | fill) * run_cells | column_bits;
+    // The rows from the corner's to the highest point's, or else to the lowest's.
+    const int last = std::max(inside.low.y, inside.high.y);
+    const auto cells_of = [&](int y) {
+        return y == corner.y ? corner_row : y == inside.low.y ? low_row : y == last ? high_row : middle_rows;
+    };
+    for (Map& map : maps)
+        map.pgrid_or_pairs(column.word, corner.y, last, cells_of);
 }
 
 void PinMaps::mark_around(const Box& box, std::span<Map> maps, bool solid, int32_t reach)
@@ -60,6 +70,26 @@ void PinMaps::mark_around(const Box& box, std::span<Map> maps, bool solid, int32
         mark_by_rows<true>(maps, inside, fill, x_low, std::min(Map::pattern_cells, last - x_low + 1));
 }
 
+void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
+{
+    const std::span<Map> maps = object.layer == every_layer ? std::span{maps_}
+                                : object.layer >= 0 && object.layer < std::ssize(maps_)
+                                    ? std::span{maps_}.subspan(object.layer, 1)
+                                    : std::span<Map>{};
+    mark_around(object.shape.box, maps, object.shape.kind == Shape::Kind::box, reach);
+}
+
+void PinMaps::pgrid_window_fill(const WindowCache::Entry& entry, int32_t reach)
+{
+    using enum WindowCache::Entry::Form;
+    // A layer without a bit of its own has none of the maps.
+    const auto layer = static_cast<size_t>(std::countr_zero(entry.layers));
+    const std::span<Map> maps = entry.layers == WindowCache::every_layer_bits ? std::span{maps_}
+                                : layer < maps_.size() ? std::span{maps_}.subspan(layer, 1)
+                                                       : std::span<Map>{};
+    mark_around(entry.box, maps, entry.form == box || entry.form == upright_line, reach);
+}
+
 void PinMaps::pgrid_window_fill_by_cells(const MapperObject& object, int32_t reach)
 {
     const Box grown = object.shape.box.grown(reach);
@@ -87,35 +117,6 @@ void PinMaps::mark(Map& map, const Box& inside, bool solid)
                     (x == inside.high.x ? unsure : 0) | (x == inside.low.x ? unsure_up : 0);
         return bits;
     });
-}
-
-/// The same marks, for a thing whose marked cells lie on the maps and within two words of each row from the
-/// corner's column: each kind of row as one pattern placed in the words, once for all the maps.
-void PinMaps::mark_within_pair(std::span<Map> maps, const Box& inside, unsigned fill, Map::Column column)
-{
-    constexpr uint64_t every_cell = 0x1111'1111'1111'1111;
-    const Point corner = inside.low - Point{1, 1};
-    const auto at = [&](int x, uint64_t bits) { return bits << (column.shift + (x - corner.x) * 4); };
-    const int run = inside.high.x - inside.low.x + 1;
-    const uint64_t run_cells = run > 0 ? at(inside.low.x, every_cell >> (64 - 4 * run)) : 0;
-    const bool has_column = inside.low.y <= inside.high.y;
-    const uint64_t column_bits = at(corner.x, unsure_right | unsure_diagonals) | at(inside.high.x, unsure) |
-                                 at(inside.low.x, unsure_up);
-    const uint64_t corner_row =
-        at(corner.x, unsure_diagonals) |
-        ((unsure_up | unsure_diagonals) | (inside.high.y == corner.y ? unsure : 0)) * run_cells;
-    const uint64_t low_row =
-        (unsure_right | (inside.high.y == inside.low.y ? unsure : 0) | (has_column ? fill : 0)) * run_cells |
-        (has_column ? column_bits : 0);
-    const uint64_t middle_rows = fill * run_cells | column_bits;
-    const uint64_t high_row = (unsure | fill) * run_cells | column_bits;
-    // The rows from the corner's to the highest point's, or else to the lowest's.
-    const int last = std::max(inside.low.y, inside.high.y);
-    const auto cells_of = [&](int y) {
-        return y == corner.y ? corner_row : y == inside.low.y ? low_row : y == last ? high_row : middle_rows;
-    };
-    for (Map& map : maps)
-        map.pgrid_or_pairs(column.word, corner.y, last, cells_of);
 }
 
 /// The same marks, for the cells of a row pattern's width from x_low on: the rows between the lowest and the

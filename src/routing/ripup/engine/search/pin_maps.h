@@ -46,9 +46,11 @@ private:
     static constexpr unsigned unsure = unsure_up | unsure_right | unsure_diagonals;
     using Map = PackedGrid<4>;
 
-    void mark_around(const Box& box, std::span<Map> maps, bool solid, int32_t reach);
+    [[gnu::always_inline]] inline void mark_around(const Box& box, std::span<Map> maps, bool solid,
+                                                   int32_t reach);
     static void mark(Map& map, const Box& inside, bool solid);
-    static void mark_within_pair(std::span<Map> maps, const Box& inside, unsigned fill, Map::Column column);
+    [[gnu::always_inline]] static inline void mark_within_pair(std::span<Map> maps, const Box& inside,
+                                                               unsigned fill, Map::Column column);
     template <bool Part>
     static void mark_by_rows(std::span<Map> maps, const Box& inside, unsigned fill, int x_low, int cells);
     /// The marks reach one cell below and to the left of the points too near, and when there are none, the
