@@ -142,9 +142,12 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
     found_bits_.assign(words, 0);
     for (const uint32_t rank : found_ranks_)
         found_bits_[rank / 64 - first_word] |= uint64_t{1} << rank % 64;
+    // Each find is offered once, so there are as many marks.
+    overlapping_.resize(found_ranks_.size());
+    int* found = overlapping_.data();
     for (uint32_t word = 0; word < words; ++word)
         for (uint64_t bits = found_bits_[word]; bits != 0; bits &= bits - 1)
-            overlapping_.push_back(walk_[(first_word + word) * 64 + std::countr_zero(bits)]);
+            *found++ = walk_[(first_word + word) * 64 + std::countr_zero(bits)];
     return overlapping_;
 }
 
