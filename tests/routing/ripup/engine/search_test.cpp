@@ -581,8 +581,8 @@ TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
     EXPECT_EQ(cell(10, 6).closed_edges(), set_of(south, west, south_east, north_west));
 }
 
-/// Upright tracks are marked a row at a time, the others a line at a time: the same tracks turned on their
-/// side leave the same gravity turned on its side.
+/// Upright tracks are marked a row at a time across their lines, level ones a line at a time: the same tracks
+/// turned on their side leave the same gravity turned on its side.
 TEST(RipupWindowMarks, AnUprightTrackAttractsAsOneTurnedOnItsSide)
 {
     // On and beside the window's edges, across them, and ending within it.

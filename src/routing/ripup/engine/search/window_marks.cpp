@@ -50,6 +50,10 @@ public:
             lay_gravity_by_rows(segment, gravity_distance);
             return;
         }
+        if (segment.step == Point{1, 0}) {
+            lay_gravity_along_rows(segment, gravity_distance);
+            return;
+        }
         const Point across{-segment.step.y, segment.step.x};
         for (int distance = 0; distance <= gravity_distance; ++distance) {
             const int overhang = segment.is_diagonal() ? 0 : distance;
@@ -108,6 +112,27 @@ private:
             const int along = y - first.y;
             const int beyond = std::max({0, -along, along - segment.length});
             map_.raise_gravity_of_eight({{x_low, y}, segment.layer}, levels[beyond]);
+        }
+    }
+
+    /// The gravity of a horizontal segment, whose lines are stretches of the rows above and below it.
+    void lay_gravity_along_rows(const CellSegment& segment, int gravity_distance)
+    {
+        const Box& window = frame_.cells();
+        const Point& first = segment.first;
+        for (int distance = 0; distance <= gravity_distance; ++distance) {
+            const int from = std::max(first.x - distance, window.low.x);
+            const int to = std::min(first.x + segment.length + distance, window.high.x);
+            if (from > to)
+                continue;
+            const auto lay_row = [&](int y) {
+                if (y >= window.low.y && y <= window.high.y)
+                    map_.raise_gravity_along({{from, y}, segment.layer}, {1, 0}, to - from + 1,
+                                             gravity_distance + 1 - distance);
+            };
+            lay_row(first.y + distance);
+            if (distance > 0)
+                lay_row(first.y - distance);
         }
     }
 
