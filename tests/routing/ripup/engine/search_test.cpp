@@ -397,10 +397,11 @@ TEST(RipupPinMaps, MarkFromTheWindowCacheAsFromTheObjects)
     PinMaps from_objects;
     from_entries.pgrid_window_create(grid, cells, 3);
     from_objects.pgrid_window_create(grid, cells, 3);
-    for (const WindowCache::Entry& entry : mapper.mapper_cache_window(Box{{-200, -200}, {1100, 700}})) {
-        from_entries.pgrid_window_fill(entry, 12);
+    const std::span<const WindowCache::Entry> entries =
+        mapper.mapper_cache_window(Box{{-200, -200}, {1100, 700}});
+    from_entries.pgrid_window_fill(entries, {}, 12);
+    for (const WindowCache::Entry& entry : entries)
         from_objects.pgrid_window_fill(mapper.object(entry.node), 12);
-    }
     for (int layer = 0; layer < 3; ++layer)
         for (int y = cells.low.y; y <= cells.high.y; ++y)
             for (int x = cells.low.x; x <= cells.high.x; ++x)

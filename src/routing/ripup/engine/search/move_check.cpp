@@ -65,9 +65,7 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
     PinMaps& pin_maps = known.pin_maps();
     pin_maps.pgrid_window_create(grid, frame.cells(), board.layers.count);
     // The cache's entries hold all that the maps need, and the mapper's nodes lie far apart.
-    for (const WindowCache::Entry& entry : board.mapper.mapper_cache_window(surroundings))
-        if (!own_.includes(entry.owner()))
-            pin_maps.pgrid_window_fill(entry, track_reach);
+    pin_maps.pgrid_window_fill(board.mapper.mapper_cache_window(surroundings), own_, track_reach);
     known.learnt_for(setting, board.mapper.generation());
 }
 

@@ -79,7 +79,8 @@ void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
     mark_around(object.shape.box, maps, object.shape.kind == Shape::Kind::box, reach);
 }
 
-void PinMaps::pgrid_window_fill(const WindowCache::Entry& entry, int32_t reach)
+/// From what the window's cache holds of the object.
+void PinMaps::mark_entry(const WindowCache::Entry& entry, int32_t reach)
 {
     using enum WindowCache::Entry::Form;
     // A layer without a bit of its own has none of the maps.
@@ -88,6 +89,14 @@ void PinMaps::pgrid_window_fill(const WindowCache::Entry& entry, int32_t reach)
                                 : layer < maps_.size() ? std::span{maps_}.subspan(layer, 1)
                                                        : std::span<Map>{};
     mark_around(entry.box, maps, entry.form == box || entry.form == upright_line, reach);
+}
+
+void PinMaps::pgrid_window_fill(std::span<const WindowCache::Entry> entries, const OwnCopper& own,
+                                int32_t reach)
+{
+    for (const WindowCache::Entry& entry : entries)
+        if (!own.includes(entry.owner()))
+            mark_entry(entry, reach);
 }
 
 void PinMaps::pgrid_window_fill_by_cells(const MapperObject& object, int32_t reach)
