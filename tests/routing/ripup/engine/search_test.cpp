@@ -414,6 +414,47 @@ TEST(RipupPinMaps, AMoveOffTheMapsIsBlockedAndOneOntoThemUnsureWhereItsCornerIsO
                 }
 }
 
+TEST(RipupPinMaps, MarkFromTheWindowCacheAsFromTheObjects)
+{
+    Draws any{9};
+    // Every kind of shape, on each layer of the maps, on all of them, and on those beyond the maps.
+    Mapper mapper;
+    const int layers[] = {every_layer, 0, 1, 2, 6, 9, -3};
+    for (int added = 0; added < 200; ++added) {
+        const int layer = layers[any(0, 6)];
+        const Point at{any(-100, 900), any(-100, 500)};
+        const Point to = at + (added % 4 == 3 ? Point{any(-60, 60), any(-60, 60)}
+                               : any(0, 1)    ? Point{any(-60, 60), 0}
+                                              : Point{0, any(-60, 60)});
+        if (added % 4 == 0)
+            mapper.mapper_add_box(layer, {}, Box{at, at + Point{any(0, 50), any(0, 50)}});
+        else if (added % 4 == 1)
+            mapper.mapper_add_round(layer, {}, at, any(1, 30));
+        else
+            mapper.mapper_add_line(layer, {}, at, to, 2 * any(1, 8));
+    }
+    const RoutingGrid grid{25, {5, -10}};
+    const Box cells{{-3, 2}, {40, 20}};
+    PinMaps from_entries;
+    PinMaps from_objects;
+    from_entries.pgrid_window_create(grid, cells, 3);
+    from_objects.pgrid_window_create(grid, cells, 3);
+    const std::span<const WindowCache::Entry> entries =
+        mapper.mapper_cache_window(Box{{-200, -200}, {1100, 700}});
+    from_entries.pgrid_window_fill(entries, {}, 12);
+    for (const WindowCache::Entry& entry : entries)
+        from_objects.pgrid_window_fill(mapper.object(entry.node), 12);
+    for (int layer = 0; layer < 3; ++layer)
+        for (int y = cells.low.y; y <= cells.high.y; ++y)
+            for (int x = cells.low.x; x <= cells.high.x; ++x)
+                for (int direction = 0; direction < direction_count; ++direction) {
+                    const auto move = static_cast<Direction>(direction);
+                    ASSERT_EQ(from_entries.pgrid_move(layer, {x, y}, move),
+                              from_objects.pgrid_move(layer, {x, y}, move))
+                        << layer << ": " << x << ' ' << y << ' ' << direction;
+                }
+}
+
 TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
 {
     const RoutingGrid grid{50, {}};
@@ -590,6 +631,77 @@ TEST(RipupWindowMarks, ATrackAttractsOnItsLayerAndClosesSharpEdgesToItsOwnNet)
     EXPECT_EQ(cell(2, 2).closed_edges(), set_of(south_east, north_east));
     EXPECT_EQ(cell(8, 4).closed_edges(), set_of(south, east, north, west));
     EXPECT_EQ(cell(10, 6).closed_edges(), set_of(south, west, south_east, north_west));
+}
+
+/// Upright tracks are marked a row at a time across their lines, level ones a line at a time: the same tracks
+/// turned on their side leave the same gravity turned on its side.
+TEST(RipupWindowMarks, AnUprightTrackAttractsAsOneTurnedOnItsSide)
+{
+    // On and beside the window's edges, across them, and ending within it.
+    const std::vector<std::array<Point, 2>> tracks = {
+        {Point{300, 100}, Point{300, 600}},  {Point{550, -300}, Point{550, 150}},
+        {Point{150, 850}, Point{150, 1400}}, {Point{850, 350}, Point{850, 400}},
+        {Point{900, 200}, Point{900, 800}},  {Point{100, 500}, Point{100, 700}},
+        {Point{700, 0}, Point{700, 1000}},
+    };
+    for (const int gravity_distance : {1, 2, 3, 5}) {
+        const PassCosts costs{{.gravity_distance = gravity_distance, .gravity_strength = 5}, CostLimit::none};
+        PinRows rows;
+        const auto marked = [&](CellMap& map, bool turned) {
+            SrBoard board{{.count = 2}, {}};
+            board.sr_add_net(1, {});
+            for (const auto& [from, to] : tracks)
+                board.sr_route_new(
+                    0, {}, {{{1, 10, {turned ? transposed(from) : from, turned ? transposed(to) : to}}}, {}});
+            map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 1500}}, 2);
+            const SearchFrame frame{map, rows, costs, {.at = {100, 100}}, {.at = {900, 900}}};
+            cr_mark_window(map, board, frame, costs, {.pins = {0}});
+            return frame.cells();
+        };
+        CellMap upright;
+        CellMap turned;
+        const Box cells = marked(upright, false);
+        ASSERT_EQ(marked(turned, true), cells);
+        ASSERT_EQ(cells.low.x, cells.low.y);
+        ASSERT_EQ(cells.high.x, cells.high.y);
+        int attracted = 0;
+        for (int y = cells.low.y; y <= cells.high.y; ++y)
+            for (int x = cells.low.x; x <= cells.high.x; ++x) {
+                const int gravity = (upright[Site{{x, y}, 1}].gravity());
+                ASSERT_EQ(gravity, (turned[Site{{y, x}, 1}].gravity()))
+                    << gravity_distance << ": " << x << ' ' << y;
+                attracted += gravity > 0;
+            }
+        EXPECT_GT(attracted, 100);
+    }
+}
+
+TEST(RipupWindowMarks, RaisesTheGravityOfARunAsCellByCell)
+{
+    Draws any{3};
+    const auto any_cells = [&] {
+        // With room for the last eight.
+        std::vector<Cell> cells(48);
+        for (Cell& cell : cells) {
+            cell.close_edges(static_cast<DirectionSet>(any(0, 255)));
+            cell.raise_gravity(any(0, Cell::gravity_levels - 1));
+        }
+        return cells;
+    };
+    for (int run = 0; run < 300; ++run) {
+        std::vector<Cell> by_run = any_cells();
+        std::vector<Cell> by_cells = by_run;
+        const int first = any(0, 20);
+        const int count = any(0, 20);
+        const int level = any(0, Cell::gravity_levels - 1);
+        Cell::raise_gravity_of_run(&by_run[first], count, level);
+        for (int at = first; at < first + count; ++at)
+            by_cells[at].raise_gravity(level);
+        for (size_t at = 0; at < by_run.size(); ++at) {
+            ASSERT_EQ(by_run[at].gravity(), by_cells[at].gravity()) << run << ": " << at;
+            ASSERT_EQ(by_run[at].closed_edges(), by_cells[at].closed_edges()) << run << ": " << at;
+        }
+    }
 }
 
 TEST(RipupWindowMarks, ASmallWindowMarksItsCellsAsALargerOneDoes)

@@ -231,6 +231,11 @@ TEST(RipupMapper, ItsCacheOffersEveryKindOfObjectAsItIsStored)
             mapper.mapper_add_line(layer, owner, at, any_slant(at), 2 * any(1, 8) - 1);
         }
     }
+    // A ripped route comes back in another slot, and its objects with it.
+    for (int node = 1; node < mapper.object_count(); node += 9) {
+        mapper.mapper_set_hidden({node, 1}, true, 1000 + node);
+        mapper.mapper_set_hidden({node, 1}, false, 1000 + node);
+    }
     Mapper cached = mapper;
     cached.mapper_cache_window(Box{}.grown(800));
 

@@ -4,6 +4,9 @@
 #include "routing/ripup/engine/search/direction.h"
 #include "routing/ripup/engine/search/routing_grid.h"
 
+#include <array>
+#include <cstring>
+
 namespace tessel::ripup {
 
 /// A cell is idle until a search reaches it, open while it is on the frontier, and closed afterwards.
@@ -24,6 +27,24 @@ public:
     int gravity() const { return bits_ & gravity_mask; }
     DirectionSet closed_edges() const { return static_cast<DirectionSet>(bits_ >> edges_shift); }
     void raise_gravity(int level) { bits_ += std::max(level - gravity(), 0); }
+    /// The same for a run of cells side by side, eight at a time: the cells on to the next multiple of eight
+    /// must be there, and are left as they are.
+    static void raise_gravity_of_run(Cell* cells, int count, int level)
+    {
+        const Lanes levels = Lanes{} + static_cast<int16_t>(level);
+        for (; count >= lanes; count -= lanes, cells += lanes)
+            raise_gravity_of_lanes(cells, levels);
+        if (count > 0)
+            raise_gravity_of_lanes(cells,
+                                   levels & (Lanes{0, 1, 2, 3, 4, 5, 6, 7} < static_cast<int16_t>(count)));
+    }
+    /// Raises each of the eight cells from `cells` on to its own level; a level of none leaves it be.
+    static void raise_gravity_of_eight(Cell* cells, const std::array<int16_t, 8>& levels)
+    {
+        Lanes wanted;
+        std::memcpy(&wanted, levels.data(), sizeof wanted);
+        raise_gravity_of_lanes(cells, wanted);
+    }
     void close_edges(DirectionSet edges) { bits_ |= edges << edges_shift; }
 
     int record() const { return bits_ & value_mask; }
@@ -33,6 +54,19 @@ public:
 
 private:
     static constexpr int gravity_mask = gravity_levels - 1;
+    using Lanes = int16_t __attribute__((vector_size(16)));
+    static constexpr int lanes = 8;
+
+    static void raise_gravity_of_lanes(Cell* cells, Lanes levels)
+    {
+        static_assert(sizeof(Cell) == sizeof(uint16_t) && sizeof(Lanes) == lanes * sizeof(Cell));
+        Lanes bits;
+        std::memcpy(&bits, static_cast<const void*>(cells), sizeof bits);
+        const Lanes rise = levels - (bits & gravity_mask);
+        bits += rise & (rise > 0);
+        std::memcpy(static_cast<void*>(cells), &bits, sizeof bits);
+    }
+
     static constexpr int edges_shift = 4;
     static constexpr int value_mask = 0x1FFF;
     static constexpr int necked_bit = 0x2000;
@@ -69,9 +103,26 @@ public:
     {
         const std::ptrdiff_t stride = step.y * static_cast<std::ptrdiff_t>(columns_) + step.x;
         Cell* cell = &cells_[offset_of(first)];
+        if (stride == 1 && offset_of(first) + count + 8 <= cells_.size()) {
+            Cell::raise_gravity_of_run(cell, count, level);
+            return;
+        }
         const std::ptrdiff_t end = count * stride;
         for (std::ptrdiff_t at = 0; at != end; at += stride)
             cell[at].raise_gravity(level);
+    }
+
+    /// Raises the eight cells of a layer from `first` on, side by side, each to its own level; a level of
+    /// none leaves a cell be, so that the cells may run on past the end of the row.
+    void raise_gravity_of_eight(const Site& first, const std::array<int16_t, 8>& levels)
+    {
+        const size_t offset = offset_of(first);
+        if (offset + levels.size() <= cells_.size()) {
+            Cell::raise_gravity_of_eight(&cells_[offset], levels);
+            return;
+        }
+        for (size_t lane = 0; offset + lane < cells_.size(); ++lane)
+            cells_[offset + lane].raise_gravity(levels[lane]);
     }
 
     Cell& operator[](const Site& site) { return cells_[offset_of(site)]; }

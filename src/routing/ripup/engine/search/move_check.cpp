@@ -24,7 +24,13 @@ void WindowKnowledge::learnt_for(const Setting& setting, uint64_t generation)
 {
     current_->setting = setting;
     current_->generation = generation;
-    current_->vias.assign(static_cast<size_t>(setting.cells.width() + 1) * (setting.cells.height() + 1), {});
+    if (learnings_ == last_learning) {
+        for (Window& window : windows_)
+            window.vias.assign(window.vias.size(), {});
+        learnings_ = 0;
+    }
+    current_->learning = ++learnings_;
+    current_->vias.resize(static_cast<size_t>(setting.cells.width() + 1) * (setting.cells.height() + 1));
 }
 
 MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid,
@@ -58,9 +64,8 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
 
     PinMaps& pin_maps = known.pin_maps();
     pin_maps.pgrid_window_create(grid, frame.cells(), board.layers.count);
-    for (const WindowCache::Entry& entry : board.mapper.mapper_cache_window(surroundings))
-        if (const MapperObject& object = board.mapper.object(entry.node); !own_.includes(object.owner))
-            pin_maps.pgrid_window_fill(object, track_reach);
+    // The cache's entries hold all that the maps need, and the mapper's nodes lie far apart.
+    pin_maps.pgrid_window_fill(board.mapper.mapper_cache_window(surroundings), own_, track_reach);
     known.learnt_for(setting, board.mapper.generation());
 }
 
@@ -117,7 +122,7 @@ bool MoveChecker::learn_whether_crossable(int slot) const
 
 bool MoveChecker::cr_check_via(Point cell, Point at)
 {
-    WindowKnowledge::ViaAnswer& answer = known_.via_answer(cell);
+    WindowKnowledge::ViaAnswer answer = known_.via_answer(cell);
     if (const std::optional<bool> known = answer.fits(at))
         return *known;
     // A via may sit on its own net's tracks, and exactly on one of its vias. What the pin maps block is

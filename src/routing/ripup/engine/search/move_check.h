@@ -45,39 +45,52 @@ public:
     PinMaps& pin_maps() { return current_->pin_maps; }
     const PinMaps& pin_maps() const { return current_->pin_maps; }
 
-    /// What the via check at a cell learnt, if it has been made.
+    /// What the via check at a cell learnt, if it has been made since the window was last learnt.
     class ViaAnswer {
     public:
         /// Nothing when the check at the cell's board point `at` has not been made.
         std::optional<bool> fits(Point at) const
         {
-            if (fits_ == Fits::unknown || at_ != at)
+            if (stored_.learnt >> 1 != learning_ || stored_.at != at)
                 return std::nullopt;
-            return fits_ == Fits::yes;
+            return (stored_.learnt & 1) != 0;
         }
-        void set(Point at, bool fits)
-        {
-            at_ = at;
-            fits_ = fits ? Fits::yes : Fits::no;
-        }
+        void set(Point at, bool fits) { stored_ = {at, learning_ << 1 | uint32_t{fits}}; }
 
     private:
-        /// A cell's point may be steered differently on each layer.
-        Point at_;
-        enum class Fits : uint8_t { unknown, no, yes } fits_ = Fits::unknown;
+        friend class WindowKnowledge;
+        struct Stored {
+            /// A cell's point may be steered differently on each layer.
+            Point at;
+            /// Twice the learning of the window in which the answer was found, and one more where the via
+            /// fits: an answer of an earlier learning is not known, so that the answers need not be cleared.
+            uint32_t learnt = 0;
+        };
+        ViaAnswer(Stored& stored, uint32_t learning) : stored_(stored), learning_(learning) {}
+
+        Stored& stored_;
+        uint32_t learning_;
     };
 
-    ViaAnswer& via_answer(Point cell) { return current_->vias[current_->offset_of(cell)]; }
+    ViaAnswer via_answer(Point cell)
+    {
+        return {current_->vias[current_->offset_of(cell)], current_->learning};
+    }
 
 private:
     /// As many as a connection has candidate pairs of ends, which its searches take in turn.
     static constexpr int kept_windows = 5;
 
+    /// The learnings are counted from one, and a window's cells are many.
+    static constexpr uint32_t last_learning = (uint32_t{1} << 31) - 1;
+
     struct Window {
         Setting setting;
         std::optional<uint64_t> generation;
         PinMaps pin_maps;
-        std::vector<ViaAnswer> vias;
+        std::vector<ViaAnswer::Stored> vias;
+        /// Which learning its answers come from.
+        uint32_t learning = 0;
         /// When it was last made the current one.
         uint64_t used = 0;
 
@@ -91,6 +104,7 @@ private:
     std::array<Window, kept_windows> windows_;
     Window* current_ = windows_.data();
     uint64_t uses_ = 0;
+    uint32_t learnings_ = 0;
 };
 
 class MoveChecker {

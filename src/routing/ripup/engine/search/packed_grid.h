@@ -4,6 +4,7 @@
 #include "routing/ripup/engine/lengths.h"
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace tessel::ripup {
@@ -18,7 +19,8 @@ public:
     {
         indices_ = indices;
         words_per_row_ = static_cast<size_t>(indices.width()) / per_word + 1;
-        words_.assign(words_per_row_ * (indices.height() + 1), 0);
+        // And a spare word, so that `pgrid_or_pairs` may reach past the last row's last word.
+        words_.assign(words_per_row_ * (indices.height() + 1) + 1, 0);
     }
 
     /// All ones outside the grid.
@@ -122,6 +124,38 @@ public:
         for (int y = y_low; y <= y_high; ++y, row += words_per_row_)
             for (size_t word = 0; word < span.words; ++word)
                 row[word] |= pieces[word];
+    }
+
+    /// The word of a row that holds a column's cell, and where its bits begin in the word.
+    struct Column {
+        size_t word = 0;
+        unsigned shift = 0;
+    };
+    Column pgrid_column(int x) const
+    {
+        const unsigned column = column_of({x, 0});
+        return {column / per_word, column % per_word * Bits};
+    }
+
+    /// Ors the cells of two words that `cells_of(y)` gives, packed from the low bits up from a word of a row
+    /// on, into that word and the next of each row from y_low to y_high; rows outside the grid are passed
+    /// over. The cells must lie on the grid, but the second word may be one beyond the row, which then gains
+    /// nothing.
+    template <typename CellsOf>
+    void pgrid_or_pairs(size_t word, int y_low, int y_high, CellsOf&& cells_of)
+    {
+        static_assert(32 % Bits == 0, "a pair of words holds its cells as one");
+        y_low = std::max(y_low, indices_.low.y);
+        y_high = std::min(y_high, indices_.high.y);
+        if (y_low > y_high)
+            return;
+        uint32_t* row = &words_[static_cast<size_t>(y_low - indices_.low.y) * words_per_row_ + word];
+        for (int y = y_low; y <= y_high; ++y, row += words_per_row_) {
+            uint64_t pair;
+            std::memcpy(&pair, row, sizeof pair);
+            pair |= cells_of(y);
+            std::memcpy(row, &pair, sizeof pair);
+        }
     }
 
 private:

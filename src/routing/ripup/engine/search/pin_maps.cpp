@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/search/pin_maps.h"
 
+#include <bit>
+
 namespace tessel::ripup {
 
 void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers)
@@ -28,29 +30,90 @@ void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int
     }
 }
 
-void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
+/// The marks of `mark`, for a thing whose marked cells lie on the maps and within two words of each row from
+/// the corner's column: each kind of row as one pattern placed in the words, once for all the maps. Kept
+/// inline, with `mark_around`: most things of a window are marked here.
+void PinMaps::mark_within_pair(std::span<Map> maps, const Box& inside, unsigned fill, Map::Column column)
 {
-    const Box grown = object.shape.box.grown(reach);
+    constexpr uint64_t every_cell = 0x1111'1111'1111'1111;
+    const Point corner = inside.low - Point{1, 1};
+    const auto at = [&](int x, uint64_t bits) { return bits << (column.shift + (x - corner.x) * 4); };
+    const int run = inside.high.x - inside.low.x + 1;
+    const uint64_t run_cells = run > 0 ? at(inside.low.x, every_cell >> (64 - 4 * run)) : 0;
+    const bool has_column = inside.low.y <= inside.high.y;
+    const uint64_t column_bits = at(corner.x, unsure_right | unsure_diagonals) | at(inside.high.x, unsure) |
+                                 at(inside.low.x, unsure_up);
+    const uint64_t corner_row =
+        at(corner.x, unsure_diagonals) |
+        ((unsure_up | unsure_diagonals) | (inside.high.y == corner.y ? unsure : 0)) * run_cells;
+    const uint64_t low_row =
+        (unsure_right | (inside.high.y == inside.low.y ? unsure : 0) | (has_column ? fill : 0)) * run_cells |
+        (has_column ? column_bits : 0);
+    const uint64_t middle_rows = fill * run_cells | column_bits;
+    const uint64_t high_row = (unsure | fill) * run_cells | column_bits;
+    // The rows from the corner's to the highest point's, or else to the lowest's.
+    const int last = std::max(inside.low.y, inside.high.y);
+    const auto cells_of = [&](int y) {
+        return y == corner.y ? corner_row : y == inside.low.y ? low_row : y == last ? high_row : middle_rows;
+    };
+    for (Map& map : maps)
+        map.pgrid_or_pairs(column.word, corner.y, last, cells_of);
+}
+
+void PinMaps::mark_around(const Box& box, std::span<Map> maps, bool solid, int32_t reach)
+{
+    if (maps.empty())
+        return;
+    const Box grown = box.grown(reach);
     const Box inside{grid_.index_above(grown.low), grid_.index_below(grown.high)};
     const Box marked = marked_by(inside);
     // Most things around a window lie beyond its cells and leave no marks.
     if (!cells_.overlaps(marked))
         return;
-    const std::span<Map> maps = object.layer == every_layer ? std::span{maps_}
-                                : object.layer >= 0 && object.layer < std::ssize(maps_)
-                                    ? std::span{maps_}.subspan(object.layer, 1)
-                                    : std::span<Map>{};
-    if (maps.empty())
-        return;
-    const unsigned fill = object.shape.kind == Shape::Kind::box ? blocked : unsure;
+    const unsigned fill = solid ? blocked : unsure;
     if (marked.width() < Map::pattern_cells) {
-        mark_by_rows<false>(maps, inside, fill, marked.low.x, marked.width() + 1);
+        // Most things are small and lie wholly on the maps.
+        const Map::Column column = maps.front().pgrid_column(marked.low.x);
+        if (cells_.contains(marked.low) && cells_.contains(marked.high) &&
+            column.shift + 4 * (marked.width() + 1) <= 64)
+            mark_within_pair(maps, inside, fill, column);
+        else
+            mark_by_rows<false>(maps, inside, fill, marked.low.x, marked.width() + 1);
         return;
     }
     // A wider thing is marked a row pattern's width at a time, over the window's cells only.
     const int last = std::min(marked.high.x, cells_.high.x);
     for (int x_low = std::max(marked.low.x, cells_.low.x); x_low <= last; x_low += Map::pattern_cells)
         mark_by_rows<true>(maps, inside, fill, x_low, std::min(Map::pattern_cells, last - x_low + 1));
+}
+
+void PinMaps::pgrid_window_fill(const MapperObject& object, int32_t reach)
+{
+    const std::span<Map> maps = object.layer == every_layer ? std::span{maps_}
+                                : object.layer >= 0 && object.layer < std::ssize(maps_)
+                                    ? std::span{maps_}.subspan(object.layer, 1)
+                                    : std::span<Map>{};
+    mark_around(object.shape.box, maps, object.shape.kind == Shape::Kind::box, reach);
+}
+
+/// From what the window's cache holds of the object.
+void PinMaps::mark_entry(const WindowCache::Entry& entry, int32_t reach)
+{
+    using enum WindowCache::Entry::Form;
+    // A layer without a bit of its own has none of the maps.
+    const auto layer = static_cast<size_t>(std::countr_zero(entry.layers));
+    const std::span<Map> maps = entry.layers == WindowCache::every_layer_bits ? std::span{maps_}
+                                : layer < maps_.size() ? std::span{maps_}.subspan(layer, 1)
+                                                       : std::span<Map>{};
+    mark_around(entry.box, maps, entry.form == box || entry.form == upright_line, reach);
+}
+
+void PinMaps::pgrid_window_fill(std::span<const WindowCache::Entry> entries, const OwnCopper& own,
+                                int32_t reach)
+{
+    for (const WindowCache::Entry& entry : entries)
+        if (!own.includes(entry.owner()))
+            mark_entry(entry, reach);
 }
 
 void PinMaps::pgrid_window_fill_by_cells(const MapperObject& object, int32_t reach)

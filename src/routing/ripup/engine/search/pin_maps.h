@@ -16,6 +16,8 @@ public:
     void pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers);
     /// `reach` is how far a track's centre line must stay from the object's box.
     void pgrid_window_fill(const MapperObject& object, int32_t reach);
+    /// The same marks of all that the window's cache holds, bar the copper that a track may touch.
+    void pgrid_window_fill(std::span<const WindowCache::Entry> entries, const OwnCopper& own, int32_t reach);
     /// The same marks, set cell by cell.
     void pgrid_window_fill_by_cells(const MapperObject& object, int32_t reach);
 
@@ -76,7 +78,12 @@ private:
         unsigned edge = 0;
     };
 
+    [[gnu::always_inline]] inline void mark_entry(const WindowCache::Entry& entry, int32_t reach);
+    [[gnu::always_inline]] inline void mark_around(const Box& box, std::span<Map> maps, bool solid,
+                                                   int32_t reach);
     static void mark(Map& map, const Box& inside, bool solid);
+    [[gnu::always_inline]] static inline void mark_within_pair(std::span<Map> maps, const Box& inside,
+                                                               unsigned fill, Map::Column column);
     template <bool Part>
     static void mark_by_rows(std::span<Map> maps, const Box& inside, unsigned fill, int x_low, int cells);
     /// The marks reach one cell below and to the left of the points too near, and when there are none, the

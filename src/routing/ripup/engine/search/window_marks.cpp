@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/search/window_marks.h"
 
+#include <cstdlib>
+
 namespace tessel::ripup {
 namespace {
 
@@ -44,6 +46,14 @@ public:
 
     void lay_gravity(const CellSegment& segment, int gravity_distance)
     {
+        if (segment.step == Point{0, 1} && 2 * gravity_distance + 1 <= row_cells) {
+            lay_gravity_by_rows(segment, gravity_distance);
+            return;
+        }
+        if (segment.step == Point{1, 0}) {
+            lay_gravity_along_rows(segment, gravity_distance);
+            return;
+        }
         const Point across{-segment.step.y, segment.step.x};
         for (int distance = 0; distance <= gravity_distance; ++distance) {
             const int overhang = segment.is_diagonal() ? 0 : distance;
@@ -76,6 +86,56 @@ public:
     }
 
 private:
+    /// As many cells of a row as are raised at once.
+    static constexpr int row_cells = 8;
+
+    /// The gravity of an upright segment, a row at a time across the lines on either side of it. The cells
+    /// rise no higher than a few levels, so the order in which they are raised makes no difference.
+    void lay_gravity_by_rows(const CellSegment& segment, int gravity_distance)
+    {
+        const Box& window = frame_.cells();
+        const Point& first = segment.first;
+        const int x_low = std::max(first.x - gravity_distance, window.low.x);
+        const int x_high = std::min(first.x + gravity_distance, window.high.x);
+        const int y_low = std::max(first.y - gravity_distance, window.low.y);
+        const int y_high = std::min(first.y + segment.length + gravity_distance, window.high.y);
+        if (x_low > x_high || y_low > y_high)
+            return;
+        // The line at each distance runs on that far beyond the segment's ends, so a row that far beyond
+        // meets only the lines at least as far away.
+        std::array<std::array<int16_t, row_cells>, row_cells> levels{};
+        for (int beyond = 0; beyond <= gravity_distance; ++beyond)
+            for (int x = x_low; x <= x_high; ++x)
+                if (const int distance = std::abs(x - first.x); distance >= beyond)
+                    levels[beyond][x - x_low] = static_cast<int16_t>(gravity_distance + 1 - distance);
+        for (int y = y_low; y <= y_high; ++y) {
+            const int along = y - first.y;
+            const int beyond = std::max({0, -along, along - segment.length});
+            map_.raise_gravity_of_eight({{x_low, y}, segment.layer}, levels[beyond]);
+        }
+    }
+
+    /// The gravity of a horizontal segment, whose lines are stretches of the rows above and below it.
+    void lay_gravity_along_rows(const CellSegment& segment, int gravity_distance)
+    {
+        const Box& window = frame_.cells();
+        const Point& first = segment.first;
+        for (int distance = 0; distance <= gravity_distance; ++distance) {
+            const int from = std::max(first.x - distance, window.low.x);
+            const int to = std::min(first.x + segment.length + distance, window.high.x);
+            if (from > to)
+                continue;
+            const auto lay_row = [&](int y) {
+                if (y >= window.low.y && y <= window.high.y)
+                    map_.raise_gravity_along({{from, y}, segment.layer}, {1, 0}, to - from + 1,
+                                             gravity_distance + 1 - distance);
+            };
+            lay_row(first.y + distance);
+            if (distance > 0)
+                lay_row(first.y - distance);
+        }
+    }
+
     /// Narrows [from, to] to the steps at which `base + step * along` lies within [low, high].
     static void clip_along(int32_t base, int32_t step, int32_t low, int32_t high, int& from, int& to)
     {

@@ -26,6 +26,7 @@ void Mapper::mapper_init()
 {
     nodes_ = std::vector<MapperNode>{};
     paths_ = {};
+    entries_ = {};
     walk_ = {};
     ranks_ = {};
     too_deep_ = false;
@@ -77,6 +78,7 @@ void Mapper::add(const MapperObject& object)
     too_deep_ = too_deep_ || depth > deepest_path;
     paths_.push_back(path);
     ranks_.push_back(0);
+    entries_.push_back(entry_of(added));
     buckets_.add(object.shape.box);
 }
 
@@ -89,7 +91,7 @@ void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
         node.hidden = hidden;
         buckets_.set_hidden(at, hidden, node.object.shape.box);
         if (node.object.owner.kind == Owner::Kind::route)
-            node.object.owner.index = route;
+            node.object.owner.index = entries_[at].owner_index = route;
     }
 }
 
@@ -111,7 +113,8 @@ void Mapper::rank_added() const
         *(moved - 1) = *node;
         end = place;
     }
-    for (size_t rank = 0; rank < walk_.size(); ++rank)
+    // The nodes before the first place taken keep theirs.
+    for (auto rank = static_cast<size_t>(end - walk_.begin()); rank < walk_.size(); ++rank)
         ranks_[walk_[rank]] = static_cast<uint32_t>(rank);
 }
 
@@ -139,9 +142,12 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
     found_bits_.assign(words, 0);
     for (const uint32_t rank : found_ranks_)
         found_bits_[rank / 64 - first_word] |= uint64_t{1} << rank % 64;
+    // Each find is offered once, so there are as many marks.
+    overlapping_.resize(found_ranks_.size());
+    int* found = overlapping_.data();
     for (uint32_t word = 0; word < words; ++word)
         for (uint64_t bits = found_bits_[word]; bits != 0; bits &= bits - 1)
-            overlapping_.push_back(walk_[(first_word + word) * 64 + std::countr_zero(bits)]);
+            *found++ = walk_[(first_word + word) * 64 + std::countr_zero(bits)];
     return overlapping_;
 }
 
@@ -240,7 +246,7 @@ std::span<const WindowCache::Entry> Mapper::mapper_cache_window(const Box& windo
 {
     window_objects_.clear();
     for (const int node : overlapping(window))
-        window_objects_.push_back(entry_of(node));
+        window_objects_.push_back(entries_[node]);
     cache_.build(window, window_objects_);
     return window_objects_;
 }

@@ -181,6 +181,8 @@ private:
 
     std::vector<MapperNode> nodes_;
     std::vector<TreePath> paths_;
+    /// Each node's entry in a window's cache, made when the node is added.
+    std::vector<WindowCache::Entry> entries_;
     /// Whether some node lies too deep for its path, so that only the walk gives the order.
     bool too_deep_ = false;
     BucketIndex buckets_;

@@ -72,11 +72,11 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
         if (met.low.x > met.high.x)
             continue;
         const Entry entry = entries[i];
-        for (int row = met.low.y; row <= met.high.y; ++row) {
-            uint32_t* const first = starts + row * columns + met.low.x;
-            uint32_t* const end = starts + row * columns + met.high.x + 1;
-            for (uint32_t* square = first; square != end; ++square)
-                placed[--*square] = entry;
+        const int width = met.high.x - met.low.x + 1;
+        uint32_t* first = starts + met.low.y * columns + met.low.x;
+        for (int row = met.low.y; row <= met.high.y; ++row, first += columns) {
+            for (int square = 0; square < width; ++square)
+                placed[--first[square]] = entry;
         }
     }
     valid_ = true;
