@@ -367,11 +367,17 @@ TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)
         if (const int first = any(0, added); added % 11 == 0)
             mapper.mapper_set_hidden({first, std::min(any(0, 3), added + 1 - first)}, any(0, 1) == 1);
     }
+    // Some queries have their sides on the buckets' edges or a thou to either side, where a bucket lies just
+    // within the area or just not.
+    const auto near_an_edge = [&] { return 256 * any(-14, 13) + any(-1, 1); };
     for (int query = 0; query < 300; ++query) {
-        const Box filter = query % 10 == 0 ? any_box(30'000) : [&] {
-            const Point low{any(-3500, 3500), any(-3500, 3500)};
-            return Box{low, low + Point{any(0, 1500), any(0, 1500)}};
-        }();
+        const Box filter = query % 10 == 0  ? any_box(30'000)
+                           : query % 3 == 0 ? Box::spanning({near_an_edge(), near_an_edge()},
+                                                            {near_an_edge(), near_an_edge()})
+                                            : [&] {
+                                                  const Point low{any(-3500, 3500), any(-3500, 3500)};
+                                                  return Box{low, low + Point{any(0, 1500), any(0, 1500)}};
+                                              }();
         const std::vector<int> by_walk = mapper.overlapping_by_walk(filter);
         ASSERT_EQ(mapper.overlapping(filter), by_walk) << query;
     }

@@ -137,25 +137,32 @@ public:
         return {column / per_word, column % per_word * Bits};
     }
 
-    /// Ors the cells of two words that `cells_of(y)` gives, packed from the low bits up from a word of a row
-    /// on, into that word and the next of each row from y_low to y_high; rows outside the grid are passed
-    /// over. The cells must lie on the grid, but the second word may be one beyond the row, which then gains
-    /// nothing.
-    template <typename CellsOf>
-    void pgrid_or_pairs(size_t word, int y_low, int y_high, CellsOf&& cells_of)
+    /// Ors cells of two words, packed from the low bits up from a word of a row on, into that word and the
+    /// next of each row from y_low to y_high: `lowest` into the lowest row, `next` into the one above it,
+    /// `between` into each row after that but the highest, and `highest` into the highest. There are two rows
+    /// at least, and all of them lie on the grid, but the second word may be one beyond the row, which then
+    /// gains nothing.
+    void pgrid_or_pairs(size_t word, int y_low, int y_high, uint64_t lowest, uint64_t next, uint64_t between,
+                        uint64_t highest)
     {
         static_assert(32 % Bits == 0, "a pair of words holds its cells as one");
-        y_low = std::max(y_low, indices_.low.y);
-        y_high = std::min(y_high, indices_.high.y);
-        if (y_low > y_high)
-            return;
-        uint32_t* row = &words_[static_cast<size_t>(y_low - indices_.low.y) * words_per_row_ + word];
-        for (int y = y_low; y <= y_high; ++y, row += words_per_row_) {
+        const auto or_into = [](uint32_t* row, uint64_t cells) {
             uint64_t pair;
             std::memcpy(&pair, row, sizeof pair);
-            pair |= cells_of(y);
+            pair |= cells;
             std::memcpy(row, &pair, sizeof pair);
+        };
+        uint32_t* row = &words_[static_cast<size_t>(y_low - indices_.low.y) * words_per_row_ + word];
+        or_into(row, lowest);
+        row += words_per_row_;
+        or_into(row, next);
+        if (y_high == y_low + 1)
+            return;
+        for (int y = y_low + 2; y < y_high; ++y) {
+            row += words_per_row_;
+            or_into(row, between);
         }
+        or_into(row + words_per_row_, highest);
     }
 
 private:

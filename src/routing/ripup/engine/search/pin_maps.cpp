@@ -53,11 +53,8 @@ void PinMaps::mark_within_pair(std::span<Map> maps, const Box& inside, unsigned 
     const uint64_t high_row = (unsure | fill) * run_cells | column_bits;
     // The rows from the corner's to the highest point's, or else to the lowest's.
     const int last = std::max(inside.low.y, inside.high.y);
-    const auto cells_of = [&](int y) {
-        return y == corner.y ? corner_row : y == inside.low.y ? low_row : y == last ? high_row : middle_rows;
-    };
     for (Map& map : maps)
-        map.pgrid_or_pairs(column.word, corner.y, last, cells_of);
+        map.pgrid_or_pairs(column.word, corner.y, last, corner_row, low_row, middle_rows, high_row);
 }
 
 void PinMaps::mark_around(const Box& box, std::span<Map> maps, bool solid, int32_t reach)

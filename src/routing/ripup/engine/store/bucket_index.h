@@ -36,11 +36,28 @@ public:
                 visit(listed.object);
             }
         };
+        // What a bucket lists overlaps it, so that in a bucket that lies wholly within the area there is no
+        // box to look at; the outer buckets reach on without end.
+        const auto within = [](int bucket, int32_t low, int32_t high) {
+            const int32_t first = (bucket - side / 2) * (int32_t{1} << shift);
+            return bucket > 0 && bucket < side - 1 && low <= first && first + ((1 << shift) - 1) <= high;
+        };
         const Box buckets = buckets_of(area);
-        for (int row = buckets.low.y; row <= buckets.high.y && !buckets_.empty(); ++row)
-            for (int column = buckets.low.x; column <= buckets.high.x; ++column)
+        for (int row = buckets.low.y; row <= buckets.high.y && !buckets_.empty(); ++row) {
+            const bool row_within = within(row, area.low.y, area.high.y);
+            for (int column = buckets.low.x; column <= buckets.high.x; ++column) {
+                if (row_within && within(column, area.low.x, area.high.x)) {
+                    for (const Listed& listed : buckets_[row * side + column])
+                        if (seen_[listed.object] != visit_) {
+                            seen_[listed.object] = visit_;
+                            visit(listed.object);
+                        }
+                    continue;
+                }
                 for (const Listed& listed : buckets_[row * side + column])
                     offer(listed);
+            }
+        }
         for (const Listed& listed : wide_)
             offer(listed);
     }
