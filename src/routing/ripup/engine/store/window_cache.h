@@ -40,6 +40,10 @@ public:
     static constexpr int layers_with_a_bit = 7;
     static_assert(max_routing_layers <= layers_with_a_bit);
     static constexpr uint8_t every_layer_bits = 0xff;
+    /// From every layer on, by layer: every query asks for these. Kept once for all, so that a query reads
+    /// its bits rather than laying the table out first.
+    static constexpr std::array<uint8_t, layers_with_a_bit + 1> own_layer_bits{
+        every_layer_bits, 1, 2, 4, 8, 16, 32, 64};
     static constexpr bool has_own_bit(int layer)
     {
         static_assert(every_layer == -1);
@@ -47,9 +51,8 @@ public:
     }
     static constexpr uint8_t layer_bits(int layer)
     {
-        // From every layer on, by layer: every query asks for these.
-        constexpr std::array<uint8_t, layers_with_a_bit + 1> own{every_layer_bits, 1, 2, 4, 8, 16, 32, 64};
-        return has_own_bit(layer) ? own[static_cast<unsigned>(layer) + 1] : uint8_t{1} << layers_with_a_bit;
+        return has_own_bit(layer) ? own_layer_bits[static_cast<unsigned>(layer) + 1]
+                                  : uint8_t{1} << layers_with_a_bit;
     }
 
     void build(const Box& window, std::span<const Entry> entries);
