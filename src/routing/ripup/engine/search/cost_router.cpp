@@ -115,6 +115,10 @@ private:
     struct Expansion {
         const CostCell& cell;
         Point point;
+        /// Whether the cell and its neighbours all lie on their grid points.
+        bool block_on_grid;
+        /// Whether the cell lies on its grid point.
+        bool on_grid;
         /// The moves that cut the steps left to the target, and so are spared the charge for going away.
         DirectionSet nearer = 0;
     };
@@ -159,7 +163,9 @@ private:
     /// The order of the moves settles ties. Going straight on is tried last, and so wins them.
     void cr_expand(const CostCell& cell)
     {
-        const SteeredPoint point = frame_.cr_cell_point(cell.site);
+        const bool block_on_grid = frame_.cr_block_on_grid(cell.site);
+        const SteeredPoint point = block_on_grid ? SteeredPoint{frame_.grid_point(cell.site.index)}
+                                                 : frame_.cr_cell_point(cell.site);
         DirectionSet barred = cell.idle.closed_edges() | too_sharp_after_arrival[cell.arrival.code];
         if (point.effect == SteeredPoint::Effect::moved)
             barred |= set_of(south_east, north_east, north_west, south_west);
@@ -169,7 +175,9 @@ private:
         const int count = direction_count_;
         const int first = (cell.arrival.code + 1) & (count - 1);
         const unsigned turns = (*turns_)[first][barred];
-        const Expansion from{cell, point.at, nearer_moves(cell.site.index, frame_.target().site.index)};
+        const Expansion from{cell, point.at, block_on_grid,
+                             block_on_grid || point.at == frame_.grid_point(cell.site.index),
+                             nearer_moves(cell.site.index, frame_.target().site.index)};
         const auto try_turns = [&](unsigned bits) {
             for (; bits != 0; bits &= bits - 1)
                 consider_move(from, static_cast<Direction>((first + std::countr_zero(bits)) & (count - 1)));
@@ -216,7 +224,19 @@ private:
             if (rival && cost.total() + *(rest = estimate(site, step_cost).total()) > rival->total)
                 return;
         }
-        const Passage passage = checker_.cr_check_move(cell.site, from.point, direction);
+        // Where the cell's block lies on the grid, the neighbour's point is a pitch's step away.
+        using enum SteeredPoint::Effect;
+        const Point on_grid_to = from.point + checker_.pitch_step(direction);
+        Point to = on_grid_to;
+        bool on_grid = true;
+        if (!from.block_on_grid) {
+            const SteeredPoint steered = frame_.cr_cell_point(site);
+            if (steered.effect == blocked || (steered.effect == moved && is_diagonal(direction)))
+                return;
+            to = steered.at;
+            on_grid = from.on_grid && to == on_grid_to;
+        }
+        const Passage passage = checker_.cr_check_move(cell.site, from.point, to, on_grid, direction);
         if (!passage.possible)
             return;
 
