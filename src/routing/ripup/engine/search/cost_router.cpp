@@ -184,7 +184,7 @@ private:
         };
         try_turns(turns & 0xF);
         if (cell.arrival.is_move())
-            try_vias(cell, point.at);
+            try_vias(cell, point.at, block_on_grid);
         try_turns(turns & ~0xFU);
     }
 
@@ -258,7 +258,9 @@ private:
                        {direction}, passage.necked, record->idle, static_cast<uint32_t>(offset)};
     }
 
-    void try_vias(const CostCell& cell, Point point)
+    /// `on_grid`: whether the cell lies on its grid point out of the ends' reach, on a layer that isn't
+    /// steered.
+    void try_vias(const CostCell& cell, Point point, bool on_grid)
     {
         std::optional<bool> via_fits;
         // The cell's own layer was closed as it was taken from the open list.
@@ -277,7 +279,8 @@ private:
                 cost.total() + estimate(site, step_cost_into(rival ? rival->idle : here)).total();
             // Steering may put the cell elsewhere on the other layer. A via there would stand at one point
             // while the tracks of the two layers end at two, and the route would come apart.
-            if (!improves(cost, total, rival, true) || frame_.cr_cell_point(site).at != point)
+            if (!improves(cost, total, rival, true) ||
+                (!(on_grid && frame_.is_unsteered(layer)) && frame_.cr_cell_point(site).at != point))
                 continue;
             if (!via_fits)
                 via_fits = checker_.cr_check_via(cell.site.index, point);

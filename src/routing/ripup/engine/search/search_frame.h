@@ -50,6 +50,7 @@ public:
         return !(steered_layers_ & 1U << site.layer) && !adjustment_.may_shift_around(site.index);
     }
     Point grid_point(Point index) const { return grid_.point_at(index); }
+    bool is_unsteered(int layer) const { return !(steered_layers_ & 1U << layer); }
 
 private:
     SteeredPoint point_near(const Site& site) const;
