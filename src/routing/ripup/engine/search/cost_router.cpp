@@ -81,10 +81,12 @@ public:
             move_step_costs_[0][gravity] = step_cost;
             move_step_costs_[1][gravity] = diagonal_step_cost(step_cost);
         }
-        for (int code = 0; code < arrival_codes; ++code)
-            for (int direction = 0; direction < direction_count; ++direction)
-                turn_penalties_[code][direction] =
-                    direction_penalty({static_cast<uint8_t>(code)}, static_cast<Direction>(direction), false);
+        for (int layer = 0; layer < map_.layers(); ++layer)
+            for (int code = 0; code < arrival_codes; ++code)
+                for (int direction = 0; direction < direction_count; ++direction)
+                    turn_penalties_[layer][code][direction] =
+                        direction_penalty({static_cast<uint8_t>(code)}, static_cast<Direction>(direction),
+                                          (wrong_ways_[layer] >> direction) & 1);
     }
 
     /// The target's record. The path to it is left in the closed cells of the map.
@@ -121,6 +123,10 @@ private:
         bool on_grid;
         /// The moves that cut the steps left to the target, and so are spared the charge for going away.
         DirectionSet nearer = 0;
+        /// The moves that go against the layer's direction, when the pass charges for them.
+        DirectionSet wrong_ways = 0;
+        /// By direction, what a move adds to the cell's penalty besides the charge for going away.
+        const std::array<int64_t, direction_count>* turn_penalties = nullptr;
     };
 
     /// Closes the edges by which moves would leave the window, in the cells along its sides, where every
@@ -175,9 +181,13 @@ private:
         const int count = direction_count_;
         const int first = (cell.arrival.code + 1) & (count - 1);
         const unsigned turns = (*turns_)[first][barred];
-        const Expansion from{cell, point.at, block_on_grid,
+        const Expansion from{cell,
+                             point.at,
+                             block_on_grid,
                              block_on_grid || point.at == frame_.grid_point(cell.site.index),
-                             nearer_moves(cell.site.index, frame_.target().site.index)};
+                             nearer_moves(cell.site.index, frame_.target().site.index),
+                             wrong_ways_[cell.site.layer],
+                             &turn_penalties_[cell.site.layer][cell.arrival.code]};
         const auto try_turns = [&](unsigned bits) {
             for (; bits != 0; bits &= bits - 1)
                 consider_move(from, static_cast<Direction>((first + std::countr_zero(bits)) & (count - 1)));
@@ -208,12 +218,11 @@ private:
             return;
 
         const int step_cost = step_cost_into(idle);
-        const bool wrong_way = wrong_ways_[site.layer] & set_of(direction);
+        const bool wrong_way = (from.wrong_ways >> direction) & 1;
         // Which of the charges apply is hard to foresee, so they are masked in rather than branched on.
         const int64_t away = costs_.away & (int64_t{(from.nearer >> direction) & 1} - 1);
         // Only orthogonal moves go the wrong way, so the charge for it adds to the turn's.
-        PathCost cost{cell.cost.penalty + away + turn_penalties_[cell.arrival.code][direction] +
-                          (costs_.wrong_way & -int64_t{wrong_way}),
+        PathCost cost{cell.cost.penalty + away + (*from.turn_penalties)[direction],
                       cell.cost.distance + move_step_costs_[is_diagonal(direction)][idle.gravity()]};
 
         // The check is the costly part, and unless it can lower the price a hopeless move is spared it.
@@ -401,9 +410,10 @@ private:
     std::array<std::array<ptrdiff_t, max_routing_layers>, max_routing_layers> via_steps_{};
     /// Every way of arriving at a cell, and the start.
     static constexpr int arrival_codes = Arrival::start_code + 1;
-    /// By the way of arriving and the direction of the move: the charge for a diagonal or a turn. Every move
-    /// asks, and which it is would be hard to foresee.
-    std::array<std::array<int64_t, direction_count>, arrival_codes> turn_penalties_{};
+    /// By the layer, the way of arriving and the direction of the move: the charge for a diagonal, or for a
+    /// turn and going the wrong way. Every move asks, and which it is would be hard to foresee.
+    std::array<std::array<std::array<int64_t, direction_count>, arrival_codes>, max_routing_layers>
+        turn_penalties_{};
     /// The distance cost of an orthogonal step and of a diagonal one into a cell, by the cell's gravity.
     std::array<std::array<int, Cell::gravity_levels>, 2> move_step_costs_{};
     bool exhausted_ = false;
