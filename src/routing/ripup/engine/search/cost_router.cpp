@@ -123,8 +123,9 @@ private:
         bool on_grid;
         /// The moves that cut the steps left to the target, and so are spared the charge for going away.
         DirectionSet nearer = 0;
-        /// The moves that go against the layer's direction, when the pass charges for them.
-        DirectionSet wrong_ways = 0;
+        /// The moves that lose ties unless they run along the connection's own copper: the diagonals, and
+        /// those that go against the layer's direction when the pass charges for it.
+        DirectionSet losing_ties = 0;
         /// By direction, what a move adds to the cell's penalty besides the charge for going away.
         const std::array<int64_t, direction_count>* turn_penalties = nullptr;
     };
@@ -181,13 +182,15 @@ private:
         const int count = direction_count_;
         const int first = (cell.arrival.code + 1) & (count - 1);
         const unsigned turns = (*turns_)[first][barred];
-        const Expansion from{cell,
-                             point.at,
-                             block_on_grid,
-                             block_on_grid || point.at == frame_.grid_point(cell.site.index),
-                             nearer_moves(cell.site.index, frame_.target().site.index),
-                             wrong_ways_[cell.site.layer],
-                             &turn_penalties_[cell.site.layer][cell.arrival.code]};
+        const Expansion from{
+            cell,
+            point.at,
+            block_on_grid,
+            block_on_grid || point.at == frame_.grid_point(cell.site.index),
+            nearer_moves(cell.site.index, frame_.target().site.index),
+            static_cast<DirectionSet>(wrong_ways_[cell.site.layer] |
+                                      set_of(south_east, north_east, north_west, south_west)),
+            &turn_penalties_[cell.site.layer][cell.arrival.code]};
         const auto try_turns = [&](unsigned bits) {
             for (; bits != 0; bits &= bits - 1)
                 consider_move(from, static_cast<Direction>((first + std::countr_zero(bits)) & (count - 1)));
@@ -218,7 +221,6 @@ private:
             return;
 
         const int step_cost = step_cost_into(idle);
-        const bool wrong_way = (from.wrong_ways >> direction) & 1;
         // Which of the charges apply is hard to foresee, so they are masked in rather than branched on.
         const int64_t away = costs_.away & (int64_t{(from.nearer >> direction) & 1} - 1);
         // Only orthogonal moves go the wrong way, so the charge for it adds to the turn's.
@@ -260,7 +262,7 @@ private:
         if (free_of_charge)
             cost.penalty = cell.cost.penalty;
         const int64_t total = cost.total() + (rest ? *rest : estimate(site, step_cost).total());
-        if (!improves(cost, total, rival, free_of_charge || !(wrong_way || is_diagonal(direction))))
+        if (!improves(cost, total, rival, free_of_charge || !((from.losing_ties >> direction) & 1)))
             return;
         if (CostCell* record = enter(total, offset))
             *record = {site,        cost,           total,        more_crossed ? *more_crossed : cell.crossed,
