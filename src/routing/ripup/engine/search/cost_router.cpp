@@ -221,8 +221,9 @@ private:
             return;
 
         const int step_cost = step_cost_into(idle);
-        // Which of the charges apply is hard to foresee, so they are masked in rather than branched on.
-        const int64_t away = costs_.away & (int64_t{(from.nearer >> direction) & 1} - 1);
+        // Which of the charges apply is hard to foresee, so they are looked up or masked in rather than
+        // branched on.
+        const int64_t away = away_charges_[(from.nearer >> direction) & 1];
         // Only orthogonal moves go the wrong way, so the charge for it adds to the turn's.
         PathCost cost{cell.cost.penalty + away + (*from.turn_penalties)[direction],
                       cell.cost.distance + move_step_costs_[is_diagonal(direction)][idle.gravity()]};
@@ -418,6 +419,8 @@ private:
         turn_penalties_{};
     /// The distance cost of an orthogonal step and of a diagonal one into a cell, by the cell's gravity.
     std::array<std::array<int, Cell::gravity_levels>, 2> move_step_costs_{};
+    /// The charge for going away, by whether the move cuts the steps left to the target.
+    const std::array<int64_t, 2> away_charges_{costs_.away, 0};
     bool exhausted_ = false;
 };
 
