@@ -211,7 +211,7 @@ private:
             try_move(from, direction, offset, here);
     }
 
-    void try_move(const Expansion& from, Direction direction, size_t offset, Cell here)
+    [[gnu::always_inline]] void try_move(const Expansion& from, Direction direction, size_t offset, Cell here)
     {
         const CostCell& cell = from.cell;
         const Site site{cell.site.index + direction_steps[direction], cell.site.layer};
