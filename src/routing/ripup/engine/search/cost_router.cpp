@@ -202,7 +202,7 @@ private:
     }
 
     /// Many moves lead back to closed cells, and end here.
-    void consider_move(const Expansion& from, Direction direction)
+    [[gnu::always_inline]] void consider_move(const Expansion& from, Direction direction)
     {
         const CostCell& cell = from.cell;
         const size_t offset = cell.offset + steps_[direction];
