@@ -272,7 +272,7 @@ private:
 
     /// `on_grid`: whether the cell lies on its grid point out of the ends' reach, on a layer that isn't
     /// steered.
-    void try_vias(const CostCell& cell, Point point, bool on_grid)
+    [[gnu::always_inline]] void try_vias(const CostCell& cell, Point point, bool on_grid)
     {
         std::optional<bool> via_fits;
         // The cell's own layer was closed as it was taken from the open list.
