@@ -580,7 +580,8 @@ TEST(RipupGrid, ShiftsTheLinesAroundAnEndWithinTheirReach)
 
 /// Indexed by column and row, every grid point of the cells, and of a margin around them that the index
 /// doesn't hold, is adjusted as the strips alone would adjust it: also where two ends' reaches meet, where
-/// the ends share a line, on a shifted grid, and where no end is off the grid.
+/// the ends share a line, on a shifted grid, and where no end is off the grid. Where a point and its
+/// neighbours are said to lie beyond the shifts' reach, none of them is shifted.
 TEST(RipupGrid, IndexedCellsAreAdjustedAsTheStripsSay)
 {
     const struct {
@@ -607,6 +608,14 @@ TEST(RipupGrid, IndexedCellsAreAdjustedAsTheStripsSay)
                 if (!indexed.may_shift({x, y})) {
                     EXPECT_EQ(strips.grid_end_adjust(point), point)
                         << start.x << ' ' << target.x << ": " << x << ' ' << y;
+                }
+                // A block that none of the shifts reach keeps all nine of its grid points.
+                if (!indexed.may_shift_around({x, y})) {
+                    for (const Point step : direction_steps) {
+                        EXPECT_EQ(strips.grid_end_adjust(grid.point_at(Point{x, y} + step)),
+                                  grid.point_at(Point{x, y} + step))
+                            << start.x << ' ' << target.x << ": " << x << ' ' << y;
+                    }
                 }
             }
     }

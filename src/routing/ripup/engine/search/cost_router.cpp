@@ -81,10 +81,12 @@ public:
             move_step_costs_[0][gravity] = step_cost;
             move_step_costs_[1][gravity] = diagonal_step_cost(step_cost);
         }
-        for (int code = 0; code < arrival_codes; ++code)
-            for (int direction = 0; direction < direction_count; ++direction)
-                turn_penalties_[code][direction] =
-                    direction_penalty({static_cast<uint8_t>(code)}, static_cast<Direction>(direction), false);
+        for (int layer = 0; layer < map_.layers(); ++layer)
+            for (int code = 0; code < arrival_codes; ++code)
+                for (int direction = 0; direction < direction_count; ++direction)
+                    turn_penalties_[layer][code][direction] =
+                        direction_penalty({static_cast<uint8_t>(code)}, static_cast<Direction>(direction),
+                                          (wrong_ways_[layer] >> direction) & 1);
     }
 
     /// The target's record. The path to it is left in the closed cells of the map.
@@ -115,8 +117,17 @@ private:
     struct Expansion {
         const CostCell& cell;
         Point point;
+        /// Whether the cell and its neighbours all lie on their grid points.
+        bool block_on_grid;
+        /// Whether the cell lies on its grid point.
+        bool on_grid;
         /// The moves that cut the steps left to the target, and so are spared the charge for going away.
         DirectionSet nearer = 0;
+        /// The moves that lose ties unless they run along the connection's own copper: the diagonals, and
+        /// those that go against the layer's direction when the pass charges for it.
+        DirectionSet losing_ties = 0;
+        /// By direction, what a move adds to the cell's penalty besides the charge for going away.
+        const std::array<int64_t, direction_count>* turn_penalties = nullptr;
     };
 
     /// Closes the edges by which moves would leave the window, in the cells along its sides, where every
@@ -159,7 +170,9 @@ private:
     /// The order of the moves settles ties. Going straight on is tried last, and so wins them.
     void cr_expand(const CostCell& cell)
     {
-        const SteeredPoint point = frame_.cr_cell_point(cell.site);
+        const bool block_on_grid = frame_.cr_block_on_grid(cell.site);
+        const SteeredPoint point = block_on_grid ? SteeredPoint{frame_.grid_point(cell.site.index)}
+                                                 : frame_.cr_cell_point(cell.site);
         DirectionSet barred = cell.idle.closed_edges() | too_sharp_after_arrival[cell.arrival.code];
         if (point.effect == SteeredPoint::Effect::moved)
             barred |= set_of(south_east, north_east, north_west, south_west);
@@ -169,19 +182,27 @@ private:
         const int count = direction_count_;
         const int first = (cell.arrival.code + 1) & (count - 1);
         const unsigned turns = (*turns_)[first][barred];
-        const Expansion from{cell, point.at, nearer_moves(cell.site.index, frame_.target().site.index)};
+        const Expansion from{
+            cell,
+            point.at,
+            block_on_grid,
+            block_on_grid || point.at == frame_.grid_point(cell.site.index),
+            nearer_moves(cell.site.index, frame_.target().site.index),
+            static_cast<DirectionSet>(wrong_ways_[cell.site.layer] |
+                                      set_of(south_east, north_east, north_west, south_west)),
+            &turn_penalties_[cell.site.layer][cell.arrival.code]};
         const auto try_turns = [&](unsigned bits) {
             for (; bits != 0; bits &= bits - 1)
                 consider_move(from, static_cast<Direction>((first + std::countr_zero(bits)) & (count - 1)));
         };
         try_turns(turns & 0xF);
         if (cell.arrival.is_move())
-            try_vias(cell, point.at);
+            try_vias(cell, point.at, block_on_grid);
         try_turns(turns & ~0xFU);
     }
 
     /// Many moves lead back to closed cells, and end here.
-    void consider_move(const Expansion& from, Direction direction)
+    [[gnu::always_inline]] void consider_move(const Expansion& from, Direction direction)
     {
         const CostCell& cell = from.cell;
         const size_t offset = cell.offset + steps_[direction];
@@ -190,7 +211,7 @@ private:
             try_move(from, direction, offset, here);
     }
 
-    void try_move(const Expansion& from, Direction direction, size_t offset, Cell here)
+    [[gnu::always_inline]] void try_move(const Expansion& from, Direction direction, size_t offset, Cell here)
     {
         const CostCell& cell = from.cell;
         const Site site{cell.site.index + direction_steps[direction], cell.site.layer};
@@ -200,12 +221,11 @@ private:
             return;
 
         const int step_cost = step_cost_into(idle);
-        const bool wrong_way = wrong_ways_[site.layer] & set_of(direction);
-        // Which of the charges apply is hard to foresee, so they are masked in rather than branched on.
-        const int64_t away = costs_.away & (int64_t{(from.nearer >> direction) & 1} - 1);
+        // Which of the charges apply is hard to foresee, so they are looked up or masked in rather than
+        // branched on.
+        const int64_t away = away_charges_[(from.nearer >> direction) & 1];
         // Only orthogonal moves go the wrong way, so the charge for it adds to the turn's.
-        PathCost cost{cell.cost.penalty + away + turn_penalties_[cell.arrival.code][direction] +
-                          (costs_.wrong_way & -int64_t{wrong_way}),
+        PathCost cost{cell.cost.penalty + away + (*from.turn_penalties)[direction],
                       cell.cost.distance + move_step_costs_[is_diagonal(direction)][idle.gravity()]};
 
         // The check is the costly part, and unless it can lower the price a hopeless move is spared it.
@@ -216,7 +236,19 @@ private:
             if (rival && cost.total() + *(rest = estimate(site, step_cost).total()) > rival->total)
                 return;
         }
-        const Passage passage = checker_.cr_check_move(cell.site, from.point, direction);
+        // Where the cell's block lies on the grid, the neighbour's point is a pitch's step away.
+        using enum SteeredPoint::Effect;
+        const Point on_grid_to = from.point + checker_.pitch_step(direction);
+        Point to = on_grid_to;
+        bool on_grid = true;
+        if (!from.block_on_grid) {
+            const SteeredPoint steered = frame_.cr_cell_point(site);
+            if (steered.effect == blocked || (steered.effect == moved && is_diagonal(direction)))
+                return;
+            to = steered.at;
+            on_grid = from.on_grid && to == on_grid_to;
+        }
+        const Passage passage = checker_.cr_check_move(cell.site, from.point, to, on_grid, direction);
         if (!passage.possible)
             return;
 
@@ -231,14 +263,16 @@ private:
         if (free_of_charge)
             cost.penalty = cell.cost.penalty;
         const int64_t total = cost.total() + (rest ? *rest : estimate(site, step_cost).total());
-        if (!improves(cost, total, rival, free_of_charge || !(wrong_way || is_diagonal(direction))))
+        if (!improves(cost, total, rival, free_of_charge || !((from.losing_ties >> direction) & 1)))
             return;
         if (CostCell* record = enter(total, offset))
             *record = {site,        cost,           total,        more_crossed ? *more_crossed : cell.crossed,
                        {direction}, passage.necked, record->idle, static_cast<uint32_t>(offset)};
     }
 
-    void try_vias(const CostCell& cell, Point point)
+    /// `on_grid`: whether the cell lies on its grid point out of the ends' reach, on a layer that isn't
+    /// steered.
+    [[gnu::always_inline]] void try_vias(const CostCell& cell, Point point, bool on_grid)
     {
         std::optional<bool> via_fits;
         // The cell's own layer was closed as it was taken from the open list.
@@ -257,7 +291,8 @@ private:
                 cost.total() + estimate(site, step_cost_into(rival ? rival->idle : here)).total();
             // Steering may put the cell elsewhere on the other layer. A via there would stand at one point
             // while the tracks of the two layers end at two, and the route would come apart.
-            if (!improves(cost, total, rival, true) || frame_.cr_cell_point(site).at != point)
+            if (!improves(cost, total, rival, true) ||
+                (!(on_grid && frame_.is_unsteered(layer)) && frame_.cr_cell_point(site).at != point))
                 continue;
             if (!via_fits)
                 via_fits = checker_.cr_check_via(cell.site.index, point);
@@ -378,11 +413,14 @@ private:
     std::array<std::array<ptrdiff_t, max_routing_layers>, max_routing_layers> via_steps_{};
     /// Every way of arriving at a cell, and the start.
     static constexpr int arrival_codes = Arrival::start_code + 1;
-    /// By the way of arriving and the direction of the move: the charge for a diagonal or a turn. Every move
-    /// asks, and which it is would be hard to foresee.
-    std::array<std::array<int64_t, direction_count>, arrival_codes> turn_penalties_{};
+    /// By the layer, the way of arriving and the direction of the move: the charge for a diagonal, or for a
+    /// turn and going the wrong way. Every move asks, and which it is would be hard to foresee.
+    std::array<std::array<std::array<int64_t, direction_count>, arrival_codes>, max_routing_layers>
+        turn_penalties_{};
     /// The distance cost of an orthogonal step and of a diagonal one into a cell, by the cell's gravity.
     std::array<std::array<int, Cell::gravity_levels>, 2> move_step_costs_{};
+    /// The charge for going away, by whether the move cuts the steps left to the target.
+    const std::array<int64_t, 2> away_charges_{costs_.away, 0};
     bool exhausted_ = false;
 };
 

@@ -123,16 +123,26 @@ public:
         const SteeredPoint to = frame_.cr_cell_point(neighbour);
         if (to.effect == blocked || (to.effect == moved && is_diagonal(direction)))
             return {};
-
-        if (from == grid_.point_at(site.index) && to.at == from + pitch_steps_[direction]) {
+        return cr_check_move(site, from, to.at,
+                             from == grid_.point_at(site.index) && to.at == from + pitch_steps_[direction],
+                             direction);
+    }
+    /// The same, where the neighbour's board point `to` is known and may be reached. `on_grid`: whether both
+    /// points are their cells' grid points, a pitch's step apart.
+    [[gnu::always_inline]] Passage cr_check_move(const Site& site, Point from, Point to, bool on_grid,
+                                                 Direction direction) const
+    {
+        if (on_grid) {
             const PinMaps::Answer answer = pin_maps_->pgrid_move(site.layer, site.index, direction);
             if (answer == PinMaps::Answer::free)
                 return {.possible = true};
             if (answer == PinMaps::Answer::blocked && !may_neck_ && request_.capacity == 0)
                 return {};
         }
-        return ask_mapper(site.layer, from, to.at, false);
+        return ask_mapper(site.layer, from, to, false);
     }
+    /// From a grid point to its neighbour in this direction.
+    Point pitch_step(Direction direction) const { return pitch_steps_[direction]; }
     /// At the cell with this index, whose board point is `at`.
     bool cr_check_via(Point cell, Point at);
 

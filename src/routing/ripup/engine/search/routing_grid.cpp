@@ -56,9 +56,12 @@ void EndAdjustment::index_cells(const RoutingGrid& grid, const Box& cells)
     columns_.clear();
     rows_.clear();
     reached_cells_ = {{0, 0}, {-1, -1}};
+    reached_blocks_ = reached_cells_;
     if (reached_.width() < 0)
         return;
     reached_cells_ = {grid.index_above(reached_.low), grid.index_below(reached_.high)};
+    if (reached_cells_.width() >= 0 && reached_cells_.height() >= 0)
+        reached_blocks_ = reached_cells_.grown(1);
     if (cells.width() < 0 || cells.height() < 0)
         return;
     indexed_ = cells;

@@ -66,6 +66,8 @@ public:
     /// Whether the grid point with this index may be shifted: false for every cell outside the reach of the
     /// shifts, found for the indexed cells.
     bool may_shift(Point index) const { return reached_cells_.contains(index); }
+    /// Whether the grid point with this index or any of its eight neighbours may be shifted.
+    bool may_shift_around(Point index) const { return reached_blocks_.contains(index); }
     /// What `grid_end_adjust` makes of `p`, the grid point with this index. For the indexed cells, which of
     /// the shifts holds comes from one look-up by column and one by row.
     Point grid_point_adjust(Point index, Point p) const
@@ -106,6 +108,8 @@ private:
     Box indexed_{{0, 0}, {-1, -1}};
     /// The indices of the grid points within `reached_`.
     Box reached_cells_{{0, 0}, {-1, -1}};
+    /// The indices whose 3x3 block of grid points meets `reached_cells_`.
+    Box reached_blocks_{{0, 0}, {-1, -1}};
     std::vector<uint8_t> columns_;
     std::vector<uint8_t> rows_;
     /// By the two bits of the strips that hold a point: the first one's shift.

@@ -43,6 +43,15 @@ public:
         return {adjustment_.grid_point_adjust(site.index, grid_.point_at(site.index))};
     }
 
+    /// Whether the cell and its eight neighbours on its layer all lie on their grid points, where neither
+    /// steering nor the ends' shifts move them.
+    bool cr_block_on_grid(const Site& site) const
+    {
+        return !(steered_layers_ & 1U << site.layer) && !adjustment_.may_shift_around(site.index);
+    }
+    Point grid_point(Point index) const { return grid_.point_at(index); }
+    bool is_unsteered(int layer) const { return !(steered_layers_ & 1U << layer); }
+
 private:
     SteeredPoint point_near(const Site& site) const;
 
