@@ -17,6 +17,25 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
+/// Whether two sets of pin maps answer every move from the cells alike, on the first `layers` layers. With
+/// `within`, only the moves that stay among the cells are compared.
+testing::AssertionResult same_moves(const PinMaps& a, const PinMaps& b, const Box& cells, int layers,
+                                    bool within = false)
+{
+    for (int layer = 0; layer < layers; ++layer)
+        for (int y = cells.low.y; y <= cells.high.y; ++y)
+            for (int x = cells.low.x; x <= cells.high.x; ++x)
+                for (int direction = 0; direction < direction_count; ++direction) {
+                    const auto move = static_cast<Direction>(direction);
+                    if (within && !cells.contains(Point{x, y} + direction_steps[move]))
+                        continue;
+                    if (a.pgrid_move(layer, {x, y}, move) != b.pgrid_move(layer, {x, y}, move))
+                        return testing::AssertionFailure()
+                               << layer << ": " << x << ' ' << y << ' ' << direction;
+                }
+    return testing::AssertionSuccess();
+}
+
 TEST(RipupOpenList, GivesTheCheapestFirstAndTheLatestAmongEquals)
 {
     OpenList list;
@@ -380,15 +399,7 @@ TEST(RipupPinMaps, MarkByRowPatternsAsCellByCell)
         by_rows.pgrid_window_fill(object, reach);
         by_cells.pgrid_window_fill_by_cells(object, reach);
     }
-    for (int layer = 0; layer < 3; ++layer)
-        for (int y = cells.low.y; y <= cells.high.y; ++y)
-            for (int x = cells.low.x; x <= cells.high.x; ++x)
-                for (int direction = 0; direction < direction_count; ++direction) {
-                    const auto move = static_cast<Direction>(direction);
-                    ASSERT_EQ(by_rows.pgrid_move(layer, {x, y}, move),
-                              by_cells.pgrid_move(layer, {x, y}, move))
-                        << layer << ": " << x << ' ' << y << ' ' << direction;
-                }
+    EXPECT_TRUE(same_moves(by_rows, by_cells, cells, 3));
 }
 
 TEST(RipupPinMaps, AMoveOffTheMapsIsBlockedAndOneOntoThemUnsureWhereItsCornerIsOff)
@@ -444,15 +455,7 @@ TEST(RipupPinMaps, MarkFromTheWindowCacheAsFromTheObjects)
     from_entries.pgrid_window_fill(entries, {}, 12);
     for (const WindowCache::Entry& entry : entries)
         from_objects.pgrid_window_fill(mapper.object(entry.node), 12);
-    for (int layer = 0; layer < 3; ++layer)
-        for (int y = cells.low.y; y <= cells.high.y; ++y)
-            for (int x = cells.low.x; x <= cells.high.x; ++x)
-                for (int direction = 0; direction < direction_count; ++direction) {
-                    const auto move = static_cast<Direction>(direction);
-                    ASSERT_EQ(from_entries.pgrid_move(layer, {x, y}, move),
-                              from_objects.pgrid_move(layer, {x, y}, move))
-                        << layer << ": " << x << ' ' << y << ' ' << direction;
-                }
+    EXPECT_TRUE(same_moves(from_entries, from_objects, cells, 3));
 }
 
 TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
@@ -483,16 +486,7 @@ TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
             ASSERT_EQ(part.pgrid_blocked_on_any({x, y}),
                       whole.pgrid_blocked(0, {x, y}) || whole.pgrid_blocked(1, {x, y}))
                 << x << ' ' << y;
-    for (int layer = 0; layer < 2; ++layer)
-        for (int y = cells.low.y; y <= cells.high.y; ++y)
-            for (int x = cells.low.x; x <= cells.high.x; ++x)
-                for (int direction = 0; direction < direction_count; ++direction) {
-                    const auto move = static_cast<Direction>(direction);
-                    if (!cells.contains(Point{x, y} + direction_steps[move]))
-                        continue;
-                    ASSERT_EQ(part.pgrid_move(layer, {x, y}, move), whole.pgrid_move(layer, {x, y}, move))
-                        << layer << ": " << x << ' ' << y << ' ' << direction;
-                }
+    EXPECT_TRUE(same_moves(part, whole, cells, 2, true));
 }
 
 /// Every square around a target, on its row and column too: a move is nearer exactly when it leaves fewer
