@@ -194,6 +194,40 @@ TEST(RipupWindowCache, OffersSquareBySquareRowByRowWhatIsOnTheQueriedLayers)
     }
 }
 
+TEST(RipupWindowCache, ABuildAfterALargerOneOffersWhatAFreshCacheOffers)
+{
+    Draws any{13};
+    const auto entries_within = [&](const Box& window, int count) {
+        std::vector<WindowCache::Entry> entries;
+        for (int node = 0; node < count; ++node) {
+            const Point low{any(window.low.x, window.high.x), any(window.low.y, window.high.y)};
+            entries.push_back({.box = Box{low, low + Point{any(0, 300), any(0, 300)}}, .node = node});
+        }
+        return entries;
+    };
+    // The larger build leaves more entries and squares behind than the second one has.
+    const Box window = Box{}.grown(400);
+    const std::vector<WindowCache::Entry> entries = entries_within(window, 60);
+    WindowCache reused;
+    reused.build(Box{}.grown(3000), entries_within(Box{}.grown(3000), 900));
+    reused.build(window, entries);
+    WindowCache fresh;
+    fresh.build(window, entries);
+    for (int query = 0; query < 300; ++query) {
+        const Point low{any(-400, 300), any(-400, 300)};
+        const Box area{low, low + Point{any(0, 100), any(0, 100)}};
+        const auto offered = [&](const WindowCache& cache) {
+            std::vector<int> nodes;
+            cache.find(area, WindowCache::every_layer_bits, [&](const WindowCache::Entry& entry) {
+                nodes.push_back(entry.node);
+                return false;
+            });
+            return nodes;
+        };
+        ASSERT_EQ(offered(reused), offered(fresh)) << query;
+    }
+}
+
 TEST(RipupMapper, ItsCacheOffersEveryKindOfObjectAsItIsStored)
 {
     constexpr int clearance = 8;

@@ -9,6 +9,14 @@ namespace {
 constexpr int finest_shift = 6;
 constexpr int most_squares_a_side = 256;
 
+/// Makes the vector hold at least so many, at least doubling it when it grows.
+template <typename T>
+void grow(std::vector<T>& vector, size_t size)
+{
+    if (vector.size() < size)
+        vector.resize(std::max(size, 2 * vector.size()));
+}
+
 } // namespace
 
 void WindowCache::build(const Box& window, std::span<const Entry> entries)
@@ -33,7 +41,8 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
     const int stride = columns_ + 1;
     counts_.assign(static_cast<size_t>(stride) * (rows + 1), 0);
     int32_t* const counts = counts_.data();
-    squares_.resize(entries.size());
+    // The buffers only grow, so that a build does not first fill what it then overwrites.
+    grow(squares_, entries.size());
     Box* const squares = squares_.data();
     for (size_t i = 0; i < entries.size(); ++i) {
         const Box met = squares_of(common_part(entries[i].box, window_));
@@ -64,7 +73,7 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
         }
     }
     starts[columns_ * rows] = total;
-    entries_.resize(total);
+    grow(entries_, total);
     Entry* const placed = entries_.data();
     const int columns = columns_;
     for (size_t i = 0; i < entries.size(); ++i) {
