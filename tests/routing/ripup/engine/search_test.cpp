@@ -489,6 +489,88 @@ TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
     EXPECT_TRUE(same_moves(part, whole, cells, 2, true));
 }
 
+TEST(RipupPinMaps, TheBoardsCountedMarksGiveEachWindowWhatItsOwnFillGives)
+{
+    Draws any{21};
+    Mapper mapper;
+    mapper.mapper_set_clearance(8);
+    const int layers_of_things[] = {every_layer, 0, 1, 5};
+    const auto add_thing = [&](Owner owner, Point at) {
+        const int layer = layers_of_things[any(0, 3)];
+        const int32_t width = 2 * any(1, 6);
+        switch (any(0, 3)) {
+        case 0:
+            mapper.mapper_add_box(layer, owner, Box{at, at + Point{any(0, 60), any(0, 60)}});
+            break;
+        case 1:
+            mapper.mapper_add_round(layer, owner, at, any(1, 25));
+            break;
+        case 2:
+            mapper.mapper_add_line(layer, owner, at, at + Point{any(-80, 80), 0}, width);
+            break;
+        default:
+            mapper.mapper_add_line(layer, owner, at, at + Point{any(-80, 80), any(-80, 80)}, width);
+        }
+    };
+    const auto anywhere = [&] { return Point{any(-200, 1200), any(-200, 900)}; };
+    for (int pin = 0; pin < 60; ++pin)
+        add_thing(Owner::of_pin(pin), anywhere());
+    // Routes of nets 1 to 4, of a few things each.
+    std::vector<ObjectRange> routes;
+    const auto lay_route = [&] {
+        const int first = mapper.object_count();
+        const int net = any(1, 4);
+        for (int things = any(1, 5); things > 0; --things)
+            add_thing(Owner::of_route(static_cast<int>(routes.size()), net), anywhere());
+        routes.push_back(mapper.objects_since(first));
+    };
+    for (int route = 0; route < 30; ++route)
+        lay_route();
+
+    const auto same_as_a_fill = [&](BoardPinMaps& board, const RoutingGrid& grid, const Box& cells,
+                                    int layers, const Box& surroundings, const OwnCopper& own,
+                                    int32_t reach) {
+        PinMaps fresh;
+        fresh.pgrid_window_create(grid, cells, layers);
+        fresh.pgrid_window_fill(mapper.mapper_cache_window(surroundings), own, reach);
+        PinMaps copied;
+        board.fill_window(copied, mapper, grid, cells, layers, surroundings,
+                          mapper.mapper_cache_window(surroundings), own, reach);
+        return copied == fresh;
+    };
+    BoardPinMaps board;
+    const RoutingGrid grids[] = {{25, {0, 0}}, {25, {5, -10}}, {50, {0, 0}}, {20, {3, 3}}};
+    for (int window = 0; window < 80; ++window) {
+        // Between the windows routes are ripped up, put back and laid anew.
+        for (int change = any(0, 4); change > 0; --change) {
+            const auto route = static_cast<size_t>(any(0, static_cast<int>(routes.size()) - 1));
+            if (any(0, 2) == 0)
+                lay_route();
+            else
+                mapper.mapper_set_hidden(routes[route], any(0, 1) == 0, static_cast<int>(route));
+        }
+        // Windows within the things and beyond them; surroundings as wide as the move check's, and narrower
+        // ones, beyond which things must not mark the window's edges.
+        const RoutingGrid& grid = grids[any(0, 3)];
+        const Point low{any(-12, 40), any(-12, 35)};
+        const Box cells{low, low + Point{any(0, 24), any(0, 24)}};
+        const Box surroundings =
+            Box{grid.point_at(cells.low), grid.point_at(cells.high)}.grown(any(0, 1) ? 90 : any(0, 30));
+        const OwnCopper own{any(1, 4), any(0, 59), any(0, 59)};
+        ASSERT_TRUE(same_as_a_fill(board, grid, cells, any(1, 2), surroundings, own, any(0, 1) ? 13 : 20))
+            << window;
+    }
+
+    // So many things on one spot that a count would pass its byte: the windows are filled as before.
+    for (int thing = 0; thing < 300; ++thing)
+        mapper.mapper_add_box(every_layer, Owner::of_pin(100), Box{{500, 500}, {510, 510}});
+    for (const int32_t reach : {13, 14}) {
+        const Box cells{{15, 15}, {25, 25}};
+        EXPECT_TRUE(same_as_a_fill(board, grids[0], cells, 2, Box{{350, 350}, {650, 650}}, {1, 0, 1}, reach))
+            << reach;
+    }
+}
+
 /// Every square around a target, on its row and column too: a move is nearer exactly when it leaves fewer
 /// grid steps along the two axes.
 TEST(RipupDirections, TheNearerMovesAreThoseThatCutTheStepsLeft)

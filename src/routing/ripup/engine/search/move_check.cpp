@@ -62,10 +62,10 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
         return;
     }
 
-    PinMaps& pin_maps = known.pin_maps();
-    pin_maps.pgrid_window_create(grid, frame.cells(), board.layers.count);
     // The cache's entries hold all that the maps need, and the mapper's nodes lie far apart.
-    pin_maps.pgrid_window_fill(board.mapper.mapper_cache_window(surroundings), own_, track_reach);
+    known.board_pin_maps().fill_window(known.pin_maps(), board.mapper, grid, frame.cells(),
+                                       board.layers.count, surroundings,
+                                       board.mapper.mapper_cache_window(surroundings), own_, track_reach);
     known.learnt_for(setting, board.mapper.generation());
 }
 

@@ -44,6 +44,8 @@ public:
 
     PinMaps& pin_maps() { return current_->pin_maps; }
     const PinMaps& pin_maps() const { return current_->pin_maps; }
+    /// What the windows' pin maps are copied from.
+    BoardPinMaps& board_pin_maps() { return board_pin_maps_; }
 
     /// What the via check at a cell learnt, if it has been made since the window was last learnt.
     class ViaAnswer {
@@ -102,6 +104,7 @@ private:
     };
 
     std::array<Window, kept_windows> windows_;
+    BoardPinMaps board_pin_maps_;
     Window* current_ = windows_.data();
     uint64_t uses_ = 0;
     uint32_t learnings_ = 0;

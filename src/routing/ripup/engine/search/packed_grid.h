@@ -165,6 +165,63 @@ public:
         or_into(row + words_per_row_, highest);
     }
 
+    /// Sets each cell of the box that lies on both grids to what it holds in `from`, a grid of other
+    /// indices.
+    void pgrid_copy(const PackedGrid& from, const Box& cells)
+    {
+        const Box both = common_part(common_part(cells, indices_), from.indices_);
+        if (both.low.x > both.high.x || both.low.y > both.high.y)
+            return;
+        const unsigned first = column_of(both.low);
+        const unsigned last = column_of(both.high);
+        const auto first_word = static_cast<int64_t>(first / per_word);
+        const auto last_word = static_cast<int64_t>(last / per_word);
+        const uint32_t first_mask = ~uint32_t{0} << first % per_word * Bits;
+        const uint32_t last_mask = ~uint32_t{0} >> (per_word - 1 - last % per_word) * Bits;
+        // A word here takes the bits of `from` that begin so many bits on from its own place there.
+        const int64_t apart = (int64_t{from.column_of(both.low)} - first) * Bits;
+        const int64_t words_apart = apart >> 5;
+        const auto shift = static_cast<unsigned>(apart & 31);
+        const auto from_words = static_cast<int64_t>(from.words_per_row_);
+        for (int y = both.low.y; y <= both.high.y; ++y) {
+            uint32_t* const row = &words_[static_cast<size_t>(y - indices_.low.y) * words_per_row_];
+            const uint32_t* const source =
+                &from.words_[static_cast<size_t>(y - from.indices_.low.y) * from.words_per_row_];
+            // Words beyond the row of `from` give only cells that are not copied.
+            const auto at = [&](int64_t word) {
+                return word >= 0 && word < from_words ? source[word] : uint32_t{0};
+            };
+            if (apart >= 0 && first_word < last_word) {
+                // The cells lie on the row of `from` from its first word on, and a word read past its end
+                // gives only cells that are not copied, and still lies within the grid, which has a spare.
+                const uint32_t* const bits = source + words_apart;
+                const auto funnel = [&](int64_t word) {
+                    return shift == 0 ? bits[word] : bits[word] >> shift | bits[word + 1] << (32 - shift);
+                };
+                row[first_word] = (row[first_word] & ~first_mask) | (funnel(first_word) & first_mask);
+                for (int64_t word = first_word + 1; word < last_word; ++word)
+                    row[word] = funnel(word);
+                row[last_word] = (row[last_word] & ~last_mask) | (funnel(last_word) & last_mask);
+                continue;
+            }
+            for (int64_t word = first_word; word <= last_word; ++word) {
+                const int64_t low = word + words_apart;
+                const uint32_t bits = shift == 0 ? at(low) : at(low) >> shift | at(low + 1) << (32 - shift);
+                const uint32_t mask = (word == first_word ? first_mask : ~uint32_t{0}) &
+                                      (word == last_word ? last_mask : ~uint32_t{0});
+                row[word] = (row[word] & ~mask) | (bits & mask);
+            }
+        }
+    }
+
+    /// The words of a row of the grid, for a row that is written whole.
+    uint32_t* pgrid_row_words(int y)
+    {
+        return &words_[static_cast<size_t>(y - indices_.low.y) * words_per_row_];
+    }
+
+    bool operator==(const PackedGrid&) const = default;
+
 private:
     static constexpr unsigned per_word = 32 / Bits;
     unsigned column_of(Point cell) const { return static_cast<unsigned>(cell.x - indices_.low.x); }

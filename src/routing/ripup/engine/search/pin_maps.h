@@ -20,6 +20,25 @@ public:
     void pgrid_window_fill(std::span<const WindowCache::Entry> entries, const OwnCopper& own, int32_t reach);
     /// The same marks, set cell by cell.
     void pgrid_window_fill_by_cells(const MapperObject& object, int32_t reach);
+    /// The marks of one entry of the window's cache.
+    void pgrid_window_mark(const WindowCache::Entry& entry, int32_t reach);
+    /// Sets the cells of the window within `cells` to those of maps of the same grid and layers.
+    void pgrid_window_copy(const PinMaps& from, const Box& cells);
+    /// The cells that a box's marks may reach, on the maps or beyond them.
+    Box pgrid_marked_cells(const Box& box, int32_t reach) const
+    {
+        const Box grown = box.grown(reach);
+        return marked_by({grid_.index_above(grown.low), grid_.index_below(grown.high)});
+    }
+    const RoutingGrid& grid() const { return grid_; }
+    const Box& cells() const { return cells_; }
+    int layers() const { return static_cast<int>(maps_.size()); }
+
+    /// Whether both hold the same marks of the same cells.
+    bool operator==(const PinMaps& other) const
+    {
+        return grid_ == other.grid_ && cells_ == other.cells_ && maps_ == other.maps_;
+    }
 
     /// Whether a box keeps a track's centre line off the grid point with this index.
     bool pgrid_blocked(int layer, Point cell) const { return maps_[layer].pgrid_get(cell) & blocked; }
@@ -84,6 +103,19 @@ private:
     static void mark(Map& map, const Box& inside, bool solid);
     [[gnu::always_inline]] static inline void mark_within_pair(std::span<Map> maps, const Box& inside,
                                                                unsigned fill, Map::Column column);
+    /// The rows from `low` to `high` take the same pattern.
+    struct RowKind {
+        int low = 0;
+        int high = 0;
+        uint64_t pattern = 0;
+    };
+    template <bool Part>
+    [[gnu::always_inline]] static inline std::array<RowKind, 4> row_kinds(const Box& inside, unsigned fill,
+                                                                          int x_low, int cells);
+    /// Calls `visit(layer, y, row, column, marks)` for each cell of the maps that the entry marks, as often
+    /// as its row kinds mark it: `row` is the place of the row's first cell, and `column` counts from it.
+    template <typename Visit>
+    void for_each_marked_cell(const WindowCache::Entry& entry, int32_t reach, Visit&& visit) const;
     template <bool Part>
     static void mark_by_rows(std::span<Map> maps, const Box& inside, unsigned fill, int x_low, int cells);
     /// The marks reach one cell below and to the left of the points too near, and when there are none, the
@@ -99,6 +131,73 @@ private:
     std::vector<Map> maps_;
     size_t places_per_row_ = 0;
     std::array<Move, direction_count> moves_{};
+
+    friend class BoardPinMaps;
+};
+
+/// How many things set each mark of the pin maps, cell by cell, over all the board, for a few settings of
+/// grid, reach and layers, kept up with the mapper's changes, and the maps that hold the marks so counted. A
+/// window's maps are copied from them while the counts of its own copper are taken out; only the cells that
+/// things beyond its surroundings may mark are marked afresh, so that the maps come out as
+/// `pgrid_window_fill` makes them.
+class BoardPinMaps {
+public:
+    /// Fills the maps as `pgrid_window_fill` does from `entries`, the visible objects that overlap
+    /// `surroundings`, for a window of `cells`.
+    void fill_window(PinMaps& maps, const Mapper& mapper, const RoutingGrid& grid, const Box& cells,
+                     int layers, const Box& surroundings, std::span<const WindowCache::Entry> entries,
+                     const OwnCopper& own, int32_t reach);
+
+private:
+    /// So many settings are kept; the one that has gone unused longest makes way for a new one.
+    static constexpr int kept_boards = 3;
+    /// Larger boards, counted in cells over all layers, are left to the windows' own fills.
+    static constexpr int64_t most_cells = int64_t{1} << 19;
+    /// Cells kept around the board's things, so that windows that reach beyond them need not remake it.
+    static constexpr int spare_cells = 16;
+
+    struct Setting {
+        RoutingGrid grid;
+        int32_t reach = 0;
+        int layers = 0;
+        /// Of the mapper build that the counts come from.
+        uint64_t builds = 0;
+
+        bool operator==(const Setting&) const = default;
+    };
+    struct Board {
+        Setting setting;
+        /// How many of the mapper's changes the counts take in.
+        size_t changes = 0;
+        uint64_t used = 0;
+        bool made = false;
+        /// A byte for each of a cell's four marks, in the order of their bits, cell by cell as in the maps,
+        /// layer after layer.
+        std::vector<uint32_t> counts;
+        size_t layer_counts = 0;
+        PinMaps maps;
+    };
+
+    /// Counts the marks of an entry in, or takes them out, and keeps the maps' marks to the counts. False
+    /// when a count would pass what its byte holds.
+    template <bool In>
+    static bool count(Board& board, const WindowCache::Entry& entry);
+    /// Null when the board is too large, or too crowded for the counts.
+    Board* board_for(const Mapper& mapper, const RoutingGrid& grid, const Box& cells, int layers,
+                     int32_t reach);
+    static bool take_in_changes(Board& board, const Mapper& mapper);
+    /// Marks the region of `maps` afresh from the objects that `accept` lets in.
+    template <typename Accept>
+    void mark_afresh(PinMaps& maps, const Mapper& mapper, const Box& region, int32_t reach, Accept&& accept);
+
+    std::array<Board, kept_boards> boards_;
+    /// The last setting found too large or too crowded, for the mapper build that it was found on.
+    std::optional<Setting> refused_;
+    uint64_t uses_ = 0;
+    PinMaps part_;
+    /// The counts of the window's own copper, and by layer and row the columns that they reach.
+    std::vector<uint32_t> own_counts_;
+    std::vector<std::pair<size_t, size_t>> own_rows_;
 };
 
 } // namespace tessel::ripup

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "routing/ripup/engine/status.h"
 
+#include <atomic>
 #include <bit>
 #include <numeric>
 
@@ -33,6 +34,8 @@ void Mapper::mapper_init()
     buckets_.clear();
     cache_ = {};
     ++generation_;
+    builds_ = new_build();
+    changes_ = {};
 }
 
 void Mapper::mapper_add_box(int layer, Owner owner, const Box& box)
@@ -80,6 +83,7 @@ void Mapper::add(const MapperObject& object)
     ranks_.push_back(0);
     entries_.push_back(entry_of(added));
     buckets_.add(object.shape.box);
+    changes_.push_back(added);
 }
 
 void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
@@ -88,11 +92,28 @@ void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
     ++generation_;
     for (int at = objects.first; at != objects.first + objects.count; ++at) {
         MapperNode& node = nodes_[at];
+        if (node.hidden != hidden)
+            changes_.push_back(hidden ? ~at : at);
         node.hidden = hidden;
         buckets_.set_hidden(at, hidden, node.object.shape.box);
         if (node.object.owner.kind == Owner::Kind::route)
             node.object.owner.index = entries_[at].owner_index = route;
     }
+}
+
+uint64_t Mapper::new_build()
+{
+    static std::atomic<uint64_t> builds{0};
+    return ++builds;
+}
+
+Box Mapper::extent() const
+{
+    std::optional<Box> extent;
+    for (const MapperNode& node : nodes_)
+        if (!node.hidden)
+            extent = extent ? extent->including(node.object.shape.box) : node.object.shape.box;
+    return extent.value_or(Box{{0, 0}, {-1, -1}});
 }
 
 void Mapper::rank_added() const

@@ -88,6 +88,31 @@ public:
     void mapper_cache_off() { cache_.drop(); }
     const MapperObject& object(int node) const { return nodes_[node].object; }
 
+    /// Tells apart each time that a mapper is made afresh, which numbers its objects anew: no two mappers
+    /// share one.
+    uint64_t builds() const { return builds_; }
+    /// An object that was shown, as it is when added, or hidden.
+    struct Change {
+        int node = 0;
+        bool shown = false;
+    };
+    /// Every object shown or hidden since the mapper was last made afresh, in turn, so that what was learnt
+    /// of the objects can be brought up to date: each as `change_of` reads it.
+    std::span<const int> changes() const { return changes_; }
+    static Change change_of(int change)
+    {
+        return change >= 0 ? Change{change, true} : Change{~change, false};
+    }
+    const WindowCache::Entry& entry(int node) const { return entries_[node]; }
+    /// A box around all the visible objects; empty when there are none.
+    Box extent() const;
+    /// Offers the entry of each visible object whose box overlaps the area once, in no particular order.
+    template <typename Visit>
+    void for_each_entry_overlapping(const Box& area, Visit&& visit) const
+    {
+        buckets_.for_each_overlapping(area, [&](int node) { visit(entries_[node]); });
+    }
+
     MemoryUsage mapper_statistics() const;
 
     /// The visible objects whose boxes overlap the filter, in the order of a walk down the tree; good until
@@ -187,6 +212,9 @@ private:
     bool too_deep_ = false;
     BucketIndex buckets_;
     uint64_t generation_ = 0;
+    static uint64_t new_build();
+    uint64_t builds_ = new_build();
+    std::vector<int> changes_;
     int32_t clearance_ = 0;
     /// What grows a box's sides by the clearance.
     WindowCache::Sides filter_reach_{};
