@@ -228,6 +228,60 @@ TEST(RipupWindowCache, ABuildAfterALargerOneOffersWhatAFreshCacheOffers)
     }
 }
 
+TEST(RipupMapper, AWindowComeBackToIsCachedAsAFreshBuildWouldCacheIt)
+{
+    Draws any{17};
+    // The same objects in both mappers; the second builds each window's cache afresh.
+    Mapper mapper;
+    Mapper fresh;
+    const auto add_line = [&] {
+        const Point from{any(-1000, 1000), any(-1000, 1000)};
+        const Point to = from + Point{any(-80, 80), any(-80, 80)};
+        const int32_t width = 2 * any(2, 15);
+        for (Mapper* each : {&mapper, &fresh})
+            each->mapper_add_line(any(0, 1) == 0 ? 0 : every_layer, {}, from, to, width);
+    };
+    for (Mapper* each : {&mapper, &fresh})
+        each->mapper_set_clearance(10);
+    for (int line = 0; line < 300; ++line)
+        add_line();
+    // More windows than are kept, visited in turn, with objects added now and then.
+    const Box windows[] = {Box{}.grown(500),
+                           Box{{-900, -900}, {0, 0}},
+                           Box{{0, 0}, {900, 700}},
+                           Box{{-300, 200}, {600, 900}},
+                           Box{{-1000, -200}, {-100, 600}},
+                           Box{}.grown(900)};
+    for (int visit = 0; visit < 60; ++visit) {
+        if (visit % 13 == 12)
+            add_line();
+        const Box& window = windows[any(0, 5)];
+        const std::span<const WindowCache::Entry> objects = mapper.mapper_cache_window(window);
+        fresh.mapper_set_hidden({}, false);
+        const std::span<const WindowCache::Entry> built = fresh.mapper_cache_window(window);
+        ASSERT_TRUE(
+            std::ranges::equal(objects, built, {}, &WindowCache::Entry::node, &WindowCache::Entry::node))
+            << visit;
+        // The queries meet the objects in the same order.
+        for (int query = 0; query < 20; ++query) {
+            const Point from{any(window.low.x + 50, window.high.x - 50),
+                             any(window.low.y + 50, window.high.y - 50)};
+            const Shape line = Shape::of_line(from, from + Point{any(-40, 40), any(-40, 40)}, 10);
+            const auto met = [&](const Mapper& asked) {
+                std::vector<std::pair<Point, Point>> ends;
+                asked.find(
+                    0, line, [](const MapperObject&) { return true; },
+                    [&](const MapperObject& object) {
+                        ends.emplace_back(object.shape.from, object.shape.to);
+                        return false;
+                    });
+                return ends;
+            };
+            ASSERT_EQ(met(mapper), met(fresh)) << visit << ' ' << query;
+        }
+    }
+}
+
 TEST(RipupMapper, ItsCacheOffersEveryKindOfObjectAsItIsStored)
 {
     constexpr int clearance = 8;

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "routing/ripup/engine/status.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <numeric>
@@ -33,6 +34,7 @@ void Mapper::mapper_init()
     too_deep_ = false;
     buckets_.clear();
     cache_ = {};
+    kept_ = {};
     ++generation_;
     builds_ = new_build();
     changes_ = {};
@@ -57,7 +59,7 @@ void Mapper::add(const MapperObject& object)
 {
     if (nodes_.size() == most_nodes)
         throw SrOutOfMemory{SrOutOfMemory::mapper_nodes, nodes_per_block * sizeof(MapperNode)};
-    cache_.drop();
+    drop_windows();
     ++generation_;
 
     const int added = object_count();
@@ -88,7 +90,7 @@ void Mapper::add(const MapperObject& object)
 
 void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
 {
-    cache_.drop();
+    drop_windows();
     ++generation_;
     for (int at = objects.first; at != objects.first + objects.count; ++at) {
         MapperNode& node = nodes_[at];
@@ -263,8 +265,28 @@ bool Mapper::mapper_find_line(int layer, Point from, Point to, int32_t width, co
         [](const MapperObject&) { return true; });
 }
 
+void Mapper::drop_windows()
+{
+    cache_.drop();
+    for (KeptWindow& kept : kept_)
+        kept.cache.drop();
+}
+
 std::span<const WindowCache::Entry> Mapper::mapper_cache_window(const Box& window)
 {
+    if (cache_.is_of(window))
+        return window_objects_;
+    // The window in the cache takes the place of the one asked for, or else of the one unused longest, which
+    // lends its buffers to the build.
+    auto swapped =
+        std::ranges::find_if(kept_, [&](const KeptWindow& kept) { return kept.cache.is_of(window); });
+    if (swapped == kept_.end())
+        swapped = std::ranges::min_element(kept_, std::less{}, &KeptWindow::used);
+    std::swap(cache_, swapped->cache);
+    std::swap(window_objects_, swapped->objects);
+    swapped->used = ++windows_cached_;
+    if (cache_.is_of(window))
+        return window_objects_;
     window_objects_.clear();
     for (const int node : overlapping(window))
         window_objects_.push_back(entries_[node]);

@@ -79,7 +79,8 @@ public:
     /// Whether anything but its own copper is within the clearance of a track segment.
     bool mapper_find_line(int layer, Point from, Point to, int32_t width, const OwnCopper& own) const;
 
-    /// Speeds up the queries inside a window until the objects next change. Returns the objects there.
+    /// Speeds up the queries inside a window until the objects next change. Returns the objects there, in the
+    /// order of a walk down the tree.
     std::span<const WindowCache::Entry> mapper_cache_window(const Box& window);
     bool mapper_caches_window(const Box& window) const { return cache_.is_of(window); }
     /// Changes whenever an object is added, hidden or shown, so that what was learnt of the objects can be
@@ -220,6 +221,17 @@ private:
     WindowCache::Sides filter_reach_{};
     WindowCache cache_;
     std::vector<WindowCache::Entry> window_objects_;
+    /// Caches of windows left earlier, kept while the objects stay as they are: the searches of a connection
+    /// come back to the windows of its candidate pairs of ends in turn.
+    struct KeptWindow {
+        WindowCache cache;
+        std::vector<WindowCache::Entry> objects;
+        uint64_t used = 0;
+    };
+    static constexpr int kept_windows = 4;
+    std::array<KeptWindow, kept_windows> kept_;
+    uint64_t windows_cached_ = 0;
+    void drop_windows();
     mutable std::vector<int> pending_;
     mutable std::vector<int> overlapping_;
     /// Every node, hidden or not, in the order of a walk, and each node's place in it. An added node slots in
