@@ -199,7 +199,16 @@ public:
                     return shift == 0 ? bits[word] : bits[word] >> shift | bits[word + 1] << (32 - shift);
                 };
                 row[first_word] = (row[first_word] & ~first_mask) | (funnel(first_word) & first_mask);
-                for (int64_t word = first_word + 1; word < last_word; ++word)
+                // The words between, two at a time.
+                int64_t word = first_word + 1;
+                for (; word + 1 < last_word; word += 2) {
+                    uint64_t pair;
+                    std::memcpy(&pair, bits + word, sizeof pair);
+                    if (shift != 0)
+                        pair = pair >> shift | uint64_t{bits[word + 2]} << (64 - shift);
+                    std::memcpy(row + word, &pair, sizeof pair);
+                }
+                if (word < last_word)
                     row[word] = funnel(word);
                 row[last_word] = (row[last_word] & ~last_mask) | (funnel(last_word) & last_mask);
                 continue;
