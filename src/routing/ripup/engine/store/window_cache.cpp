@@ -44,8 +44,16 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
     // The buffers only grow, so that a build does not first fill what it then overwrites.
     grow(squares_, entries.size());
     Box* const squares = squares_.data();
+    // Held apart from the members, which the stores below might otherwise be taken to change.
+    const int shift = shift_;
+    const Box bounds = window;
+    const Point corner = window.low;
+    const auto square_of_point = [&](Point p) {
+        return Point{(p.x - corner.x) >> shift, (p.y - corner.y) >> shift};
+    };
     for (size_t i = 0; i < entries.size(); ++i) {
-        const Box met = squares_of(common_part(entries[i].box, window_));
+        const Box common = common_part(entries[i].box, bounds);
+        const Box met{square_of_point(common.low), square_of_point(common.high)};
         squares[i] = met;
         // Those of an entry that misses the window are mostly none.
         if (met.low.x > met.high.x || met.low.y > met.high.y)
