@@ -275,7 +275,7 @@ void Mapper::drop_windows()
 std::span<const WindowCache::Entry> Mapper::mapper_cache_window(const Box& window)
 {
     if (cache_.is_of(window))
-        return window_objects_;
+        return window_objects_.all();
     // The window in the cache takes the place of the one asked for, or else of the one unused longest, which
     // lends its buffers to the build.
     auto swapped =
@@ -286,12 +286,17 @@ std::span<const WindowCache::Entry> Mapper::mapper_cache_window(const Box& windo
     std::swap(window_objects_, swapped->objects);
     swapped->used = ++windows_cached_;
     if (cache_.is_of(window))
-        return window_objects_;
-    window_objects_.clear();
-    for (const int node : overlapping(window))
-        window_objects_.push_back(entries_[node]);
-    cache_.build(window, window_objects_);
-    return window_objects_;
+        return window_objects_.all();
+    const std::vector<int>& found = overlapping(window);
+    std::vector<WindowCache::Entry>& buffer = window_objects_.buffer;
+    if (buffer.size() < found.size())
+        buffer.resize(std::max(found.size(), 2 * buffer.size()));
+    WindowCache::Entry* const objects = buffer.data();
+    for (size_t k = 0; k < found.size(); ++k)
+        objects[k] = entries_[found[k]];
+    window_objects_.count = found.size();
+    cache_.build(window, window_objects_.all());
+    return window_objects_.all();
 }
 
 MemoryUsage Mapper::mapper_statistics() const

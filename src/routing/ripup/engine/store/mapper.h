@@ -220,12 +220,20 @@ private:
     /// What grows a box's sides by the clearance.
     WindowCache::Sides filter_reach_{};
     WindowCache cache_;
-    std::vector<WindowCache::Entry> window_objects_;
+    /// The objects of a window's cache, in the first places of a buffer that only grows, so that they are
+    /// copied in without a look at its size each time.
+    struct WindowObjects {
+        std::vector<WindowCache::Entry> buffer;
+        size_t count = 0;
+
+        std::span<const WindowCache::Entry> all() const { return {buffer.data(), count}; }
+    };
+    WindowObjects window_objects_;
     /// Caches of windows left earlier, kept while the objects stay as they are: the searches of a connection
     /// come back to the windows of its candidate pairs of ends in turn.
     struct KeptWindow {
         WindowCache cache;
-        std::vector<WindowCache::Entry> objects;
+        WindowObjects objects;
         uint64_t used = 0;
     };
     static constexpr int kept_windows = 4;
