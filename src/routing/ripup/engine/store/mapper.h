@@ -66,6 +66,20 @@ public:
                        [&](const WindowCache::Entry& entry) { return clashes(entry, shape); });
     }
 
+    /// As `find`, but only where the window cache covers the query: nothing where it does not. Reads no
+    /// scratch, so that another thread may ask while the objects stay as they are.
+    template <typename Matters, typename Stop>
+    std::optional<bool> find_in_window(int layer, const Shape& shape, Matters&& matters, Stop&& stop) const
+    {
+        if (!WindowCache::has_own_bit(layer))
+            return std::nullopt;
+        return cache_.find(WindowCache::sides_of(shape.box) + filter_reach_, WindowCache::layer_bits(layer),
+                           [&](const WindowCache::Entry& entry) {
+                               const MapperObject object = object_of(entry);
+                               return matters(object) && clashes(entry, shape) && stop(object);
+                           });
+    }
+
     /// Whether any object that `matters` is within the clearance of a round spot through all layers.
     template <typename Matters>
     bool mapper_find_round(Point centre, int32_t radius, Matters&& matters) const
@@ -186,13 +200,15 @@ private:
     /// Whether some node lies too deep for its path, so that only the walk gives the order.
     bool too_deep_ = false;
     BucketIndex buckets_;
-    uint64_t generation_ = 0;
+    /// On a cache line of its own and those after it, away from the scratch that a query writes: another
+    /// thread may query the window cache meanwhile.
+    alignas(64) uint64_t generation_ = 0;
     int32_t clearance_ = 0;
     /// What grows a box's sides by the clearance.
     WindowCache::Sides filter_reach_{};
     WindowCache cache_;
     std::vector<WindowCache::Entry> window_objects_;
-    mutable std::vector<int> pending_;
+    alignas(64) mutable std::vector<int> pending_;
     mutable std::vector<int> overlapping_;
     /// Every node, hidden or not, in the order of a walk, and each node's place in it. An added node slots in
     /// between the others without moving them, so the order only takes in the nodes added since.
