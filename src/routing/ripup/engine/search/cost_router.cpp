@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 namespace tessel::ripup {
@@ -514,9 +515,17 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     if (is_hopeless(frame))
         return std::nullopt;
 
-    // A worker only pays where another processor can run it.
-    if (!ahead_ && ahead_mode_ != MovesAhead::Mode::off && std::thread::hardware_concurrency() > 1)
-        ahead_ = std::make_unique<MovesAhead>(ahead_mode_);
+    // A worker only pays where another processor can run it. Where no thread can be started, the searches
+    // go without.
+    if (!ahead_ && ahead_mode_ != MovesAhead::Mode::off) {
+        if (std::thread::hardware_concurrency() > 1)
+            try {
+                ahead_ = std::make_unique<MovesAhead>(ahead_mode_);
+            } catch (const std::system_error&) {
+            }
+        if (!ahead_)
+            ahead_mode_ = MovesAhead::Mode::off;
+    }
     cr_mark_window(map_, board_, frame, costs_, request);
     host_.sr_cb_window(frame.window());
     std::optional<SearchResult> result;
