@@ -11,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <tuple>
+
 namespace tessel::ripup {
 namespace {
 
@@ -976,6 +979,142 @@ TEST(RipupSearch, ARouterFindsForEachSearchWhatAFreshOneWould)
         const Found expected = routed(fresh, request);
         EXPECT_FALSE(expected.first.empty()) << request.capacity;
         EXPECT_EQ(routed(reused, request), expected) << request.capacity;
+    }
+}
+
+/// The worker's look at a move, where the window cache covers it, is what the search would find itself; and
+/// what the worker found stands in for the mapper when the search takes it.
+TEST(RipupAhead, TheWorkersAnswerForAMoveIsTheSearchsOwn)
+{
+    // Tracks to cross, one of them fixed, a pad to neck past, and room beyond the window's cache.
+    SrBoard board = board_crossed_by({{{300, -500}, {300, 500}}, {{520, -300}, {580, 300}}});
+    board.sr_add_net(4, {});
+    board.sr_route_new(board.sr_net_index(4), {}, {{{0, 10, {{700, -500}, {700, 500}}, Hold::fixed}}, {}});
+    board.add_obstacle({{{0, 10, {{850, 40}, {850, 60}}}}, {}});
+    board.map_obstacles();
+    board.mapper.mapper_set_clearance(10);
+    CellMap map;
+    map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+    PinRows rows;
+    const auto as_tuple = [](const Passage& passage) {
+        return std::tuple{passage.possible, passage.necked, passage.along_own_copper,
+                          std::vector(passage.crossed.begin(), passage.crossed.end())};
+    };
+    const struct {
+        int capacity;
+        int neck_and_bend;
+        int32_t necked_width;
+    } cases[] = {{0, 0, 0}, {2, 0, 0}, {1, RouterPassSettings::allow_necking, 6}, {3, 0, 0}};
+    for (const auto& [capacity, neck_and_bend, necked_width] : cases) {
+        const RouterPassSettings pass{.pitch = 50,
+                                      .major_overshoot = 100,
+                                      .minor_overshoot = 100,
+                                      .rip_fixed_routes = capacity == 3,
+                                      .neck_and_bend = neck_and_bend};
+        const PassCosts costs{pass, CostLimit::none};
+        const SearchRequest request{.pins = {0, 0, 1}, .capacity = capacity, .ripping_up = true};
+        WindowKnowledge known;
+        const SearchFrame frame{map, rows, costs, board.net(0).pins[0], board.net(0).pins[1]};
+        const MoveChecker checker{board, known, map.grid(), frame, request, costs, necked_width};
+        const MoveChecker worker{checker, frame, request};
+        int asked = 0;
+        int answered = 0;
+        std::set<std::vector<int>> crossings;
+        for (int y = frame.cells().low.y + 1; y < frame.cells().high.y; ++y)
+            for (int x = frame.cells().low.x + 1; x < frame.cells().high.x; ++x)
+                for (int each = 0; each < direction_count; ++each) {
+                    const auto direction = static_cast<Direction>(each);
+                    const Site site{{x, y}, 0};
+                    const Point from = frame.grid_point(site.index);
+                    const Point to = from + checker.pitch_step(direction);
+                    if (worker.settled_by_pin_maps(site, true, direction))
+                        continue;
+                    ++asked;
+                    const Passage own = checker.cr_check_move(site, from, to, true, direction);
+                    const std::optional<Passage> ahead = worker.ask_within_window(0, from, to);
+                    if (!ahead)
+                        continue;
+                    ++answered;
+                    crossings.insert(std::get<3>(as_tuple(own)));
+                    ASSERT_EQ(as_tuple(*ahead), as_tuple(own))
+                        << capacity << ": " << x << ' ' << y << ' ' << each;
+                    MoveAnswers answers;
+                    answers.learn(direction, *ahead);
+                    ASSERT_TRUE(answers.knows(direction));
+                    EXPECT_EQ(as_tuple(checker.cr_check_move(site, from, to, true, direction, &answers)),
+                              as_tuple(own));
+                }
+        // The cache covers the moves of the window, and the cases meet what they are for.
+        EXPECT_EQ(answered, asked) << capacity;
+        EXPECT_GT(asked, 0) << capacity;
+        if (capacity > 0) {
+            EXPECT_GT(crossings.size(), 1) << capacity;
+        }
+    }
+}
+
+/// With the worker, whether every move waits for its answers or takes what is ready, each search finds what
+/// it finds alone: on one layer and on two, with crossings, necking, vias and a power net's square moves.
+TEST(RipupAhead, ASearchFindsTheSamePathWithTheWorkerAsWithout)
+{
+    const RouterPassSettings pass{.direction_change_cost = 2,
+                                  .via_cost = 50,
+                                  .max_violations = 3,
+                                  .pitch = 50,
+                                  .major_overshoot = 300,
+                                  .minor_overshoot = 300,
+                                  .neck_and_bend = RouterPassSettings::allow_necking};
+    const SearchRequest requests[] = {
+        {.pins = {0, 0, 1}, .estimate = true},
+        {.pins = {0, 0, 1}, .capacity = 2, .ripping_up = true},
+        {.pins = {0, 0, 1}, .capacity = 1, .ripping_up = true, .estimate = true},
+        {.pins = {0, 0, 1}},
+    };
+    const auto board = [](int layers, NetKind kind) {
+        SrBoard made = board_with_two_pins(layers);
+        made.sr_set_net_width(1, 10, kind);
+        for (int code = 2; const std::vector<Point>& points :
+                           {std::vector<Point>{{300, -500}, {300, 50}}, {{700, -50}, {700, 500}}}) {
+            made.sr_add_net(code, {});
+            made.sr_route_new(made.sr_net_index(code++), {}, {{{0, 10, points}}, {}});
+        }
+        made.add_obstacle({{{layers - 1, 10, {{500, -200}, {500, 200}}}}, {}});
+        made.map_obstacles();
+        made.mapper.mapper_set_clearance(10);
+        return made;
+    };
+    using Found =
+        std::tuple<std::vector<std::pair<int, std::vector<Point>>>, std::vector<Point>, std::vector<int>>;
+    const auto routed = [&](int layers, NetKind kind, MovesAhead::Mode mode) {
+        SrBoard routing = board(layers, kind);
+        SrHost host;
+        PinRows rows;
+        CostRouter router{routing, rows, host};
+        router.cr_work_ahead(mode);
+        router.map().cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, layers);
+        router.cr_load_pass(pass, CostLimit::none);
+        router.cr_set_necked_width(6);
+        std::vector<Found> found;
+        // Each request twice: the second search starts from what the first one's window learnt.
+        for (int round = 0; round < 2; ++round)
+            for (const SearchRequest& request : requests) {
+                Found& one = found.emplace_back();
+                if (const std::optional<SearchResult> result = router.cr_search(request)) {
+                    for (const SrTrack& track : result->copper.tracks)
+                        std::get<0>(one).emplace_back(track.layer, track.points);
+                    for (const SrVia& via : result->copper.vias)
+                        std::get<1>(one).push_back(via.at);
+                    std::get<2>(one).assign(result->crossed.begin(), result->crossed.end());
+                }
+            }
+        return found;
+    };
+    for (const auto& [layers, kind] :
+         {std::pair{1, NetKind::signal}, {2, NetKind::signal}, {2, NetKind::power}}) {
+        const std::vector<Found> alone = routed(layers, kind, MovesAhead::Mode::off);
+        EXPECT_FALSE(std::get<0>(alone.front()).empty()) << layers;
+        EXPECT_EQ(routed(layers, kind, MovesAhead::Mode::lockstep), alone) << layers;
+        EXPECT_EQ(routed(layers, kind, MovesAhead::Mode::on), alone) << layers;
     }
 }
 

@@ -97,6 +97,7 @@ public:
     Box area() const { return {grid_.point_at(indices_.low), grid_.point_at(indices_.high)}; }
     int layers() const { return layers_; }
     size_t bytes_per_layer() const { return cells_per_layer_ * sizeof(Cell); }
+    size_t cell_count() const { return cells_.size(); }
 
     /// Raises the gravity of `count` cells on a layer, from `first` on in steps of `step`.
     void raise_gravity_along(const Site& first, Point step, int count, int level)
@@ -133,6 +134,14 @@ public:
     {
         const Point cell = site.index - indices_.low;
         return site.layer * cells_per_layer_ + cell.y * columns_ + cell.x;
+    }
+    /// The site of the cell at an offset.
+    Site site_of(size_t offset) const
+    {
+        const size_t in_layer = offset % cells_per_layer_;
+        return {indices_.low + Point{static_cast<int32_t>(in_layer % columns_),
+                                     static_cast<int32_t>(in_layer / columns_)},
+                static_cast<int>(offset / cells_per_layer_)};
     }
     /// Every cell, at its offset.
     std::span<Cell> cells() { return cells_; }

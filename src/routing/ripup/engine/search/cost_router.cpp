@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 namespace tessel::ripup {
@@ -47,12 +48,13 @@ constexpr TurnTable orthogonal_turns = turns_of(orthogonal_count);
 /// One run of the search over a marked window.
 class CostRouter::Search {
 public:
-    Search(CostRouter& router, const SearchFrame& frame, const SearchRequest& request)
+    Search(CostRouter& router, const SearchFrame& frame, const SearchRequest& request, MovesAhead* ahead)
         : board_(router.board_), costs_(router.costs_), map_(router.map_), cells_(map_.cells().data()),
           open_list_(router.open_list_), records_(ready(router.records_)),
           free_records_(ready(router.free_records_)), frame_(frame), request_(request),
           checker_(router.board_, router.window_knowledge_, map_.grid(), frame, request, costs_,
                    router.necked_width_),
+          ahead_(ahead),
           direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count
                                                                                : direction_count),
           turns_(direction_count_ == direction_count ? &every_turn : &orthogonal_turns),
@@ -92,10 +94,30 @@ public:
     /// The target's record. The path to it is left in the closed cells of the map.
     std::optional<CostCell> run()
     {
+        // The worker leaves the search before anything of it is freed or the board changes.
+        struct Handing {
+            MovesAhead* ahead;
+            ~Handing()
+            {
+                if (ahead)
+                    ahead->end();
+            }
+        } handing{ahead_};
+        if (ahead_)
+            ahead_->begin({&map_, &frame_, direction_count_}, checker_, request_);
         open_start_cells();
         while (!open_list_.empty() && !exhausted_) {
+            if (ahead_)
+                ahead_->publish();
             const int record = open_list_.ol_pop();
+            ++expansions_;
             const CostCell& cell = records_[record];
+            if (ahead_) {
+                ahead_->catch_up();
+                // Most often the next to be expanded, unless this expansion opens a cell that costs less.
+                if (!open_list_.empty())
+                    ahead_->prefetch(records_[open_list_.ol_top()].opened);
+            }
             cells_[cell.offset] = Cell::closed(cell.arrival, cell.necked);
             if (frame_.target().is_at(cell.site))
                 return cell;
@@ -104,6 +126,9 @@ public:
         }
         return std::nullopt;
     }
+
+    /// How many cells it has taken from the open list.
+    int expansions() const { return expansions_; }
 
 private:
     template <typename T>
@@ -128,6 +153,8 @@ private:
         DirectionSet losing_ties = 0;
         /// By direction, what a move adds to the cell's penalty besides the charge for going away.
         const std::array<int64_t, direction_count>* turn_penalties = nullptr;
+        /// What the mapper says of the moves, where it was worked out ahead.
+        const MoveAnswers* ahead = nullptr;
     };
 
     /// Closes the edges by which moves would leave the window, in the cells along its sides, where every
@@ -159,11 +186,12 @@ private:
             const PathCost rest = estimate(site, step_cost_into(cells_[offset]));
             if (start.site.layer == every_layer && rest.penalty > costs_.limit)
                 continue;
-            if (CostCell* record = enter(rest.total(), offset))
+            if (CostCell* record = enter(rest.total(), offset, Arrival{}))
                 *record = {.site = site,
                            .total = rest.total(),
                            .idle = record->idle,
-                           .offset = static_cast<uint32_t>(offset)};
+                           .offset = static_cast<uint32_t>(offset),
+                           .opened = record->opened};
         }
     }
 
@@ -190,7 +218,8 @@ private:
             nearer_moves(cell.site.index, frame_.target().site.index),
             static_cast<DirectionSet>(wrong_ways_[cell.site.layer] |
                                       set_of(south_east, north_east, north_west, south_west)),
-            &turn_penalties_[cell.site.layer][cell.arrival.code]};
+            &turn_penalties_[cell.site.layer][cell.arrival.code],
+            ahead_ ? ahead_->answers(cell.opened) : nullptr};
         const auto try_turns = [&](unsigned bits) {
             for (; bits != 0; bits &= bits - 1)
                 consider_move(from, static_cast<Direction>((first + std::countr_zero(bits)) & (count - 1)));
@@ -248,7 +277,8 @@ private:
             to = steered.at;
             on_grid = from.on_grid && to == on_grid_to;
         }
-        const Passage passage = checker_.cr_check_move(cell.site, from.point, to, on_grid, direction);
+        const Passage passage =
+            checker_.cr_check_move(cell.site, from.point, to, on_grid, direction, from.ahead);
         if (!passage.possible)
             return;
 
@@ -265,9 +295,11 @@ private:
         const int64_t total = cost.total() + (rest ? *rest : estimate(site, step_cost).total());
         if (!improves(cost, total, rival, free_of_charge || !((from.losing_ties >> direction) & 1)))
             return;
-        if (CostCell* record = enter(total, offset))
-            *record = {site,        cost,           total,        more_crossed ? *more_crossed : cell.crossed,
-                       {direction}, passage.necked, record->idle, static_cast<uint32_t>(offset)};
+        if (CostCell* record = enter(total, offset, {direction}))
+            *record = {
+                site,          cost,           total,        more_crossed ? *more_crossed : cell.crossed,
+                {direction},   passage.necked, record->idle, static_cast<uint32_t>(offset),
+                record->opened};
     }
 
     /// `on_grid`: whether the cell lies on its grid point out of the ends' reach, on a layer that isn't
@@ -298,15 +330,11 @@ private:
                 via_fits = checker_.cr_check_via(cell.site.index, point);
             if (!*via_fits)
                 continue;
-            if (CostCell* record = enter(total, offset))
-                *record = {site,
-                           cost,
-                           total,
-                           cell.crossed,
-                           Arrival::by_via_from(cell.site.layer),
-                           cell.necked,
-                           record->idle,
-                           static_cast<uint32_t>(offset)};
+            const Arrival arrival = Arrival::by_via_from(cell.site.layer);
+            if (CostCell* record = enter(total, offset, arrival))
+                *record = {site,          cost,        total,        cell.crossed,
+                           arrival,       cell.necked, record->idle, static_cast<uint32_t>(offset),
+                           record->opened};
         }
     }
 
@@ -346,7 +374,7 @@ private:
     /// Opens a cell, or readies an open one for a better path: the record to fill in, which keeps what the
     /// map held before. Nothing when the frontier is full. Kept inline: every improved path comes through
     /// here, and the call cost more than the work.
-    [[gnu::always_inline]] CostCell* enter(int64_t total, size_t offset)
+    [[gnu::always_inline]] CostCell* enter(int64_t total, size_t offset, Arrival arrival)
     {
         Cell& cell = cells_[offset];
         if (cell.is_open()) {
@@ -362,7 +390,11 @@ private:
             exhausted_ = true;
             return nullptr;
         }
-        records_[record].idle = std::exchange(cell, Cell::open(record));
+        const Cell idle = std::exchange(cell, Cell::open(record));
+        records_[record].idle = idle;
+        if (ahead_)
+            records_[record].opened =
+                ahead_->opened(offset, idle.closed_edges() | too_sharp_after_arrival[arrival.code]);
         open_list_.ol_push(total, record);
         return &records_[record];
     }
@@ -392,6 +424,8 @@ private:
     const SearchFrame& frame_;
     const SearchRequest& request_;
     MoveChecker checker_;
+    /// The worker that asks the mapper ahead of the search, if there is one.
+    MovesAhead* const ahead_;
     /// Power tracks never run diagonally.
     int direction_count_;
     /// The turns of that many directions.
@@ -422,7 +456,40 @@ private:
     /// The charge for going away, by whether the move cuts the steps left to the target.
     const std::array<int64_t, 2> away_charges_{costs_.away, 0};
     bool exhausted_ = false;
+    int expansions_ = 0;
 };
+
+void CostRouter::cr_work_ahead(MovesAhead::Mode mode)
+{
+    // The next search starts a worker of the mode, if any.
+    ahead_mode_ = mode;
+    ahead_.reset();
+}
+
+bool CostRouter::works_ahead()
+{
+    if (!ahead_)
+        return false;
+    if (ahead_->mode() == MovesAhead::Mode::lockstep)
+        return true;
+    // Unknown until both ways have been timed, and then the faster way, but for a search now and then that
+    // goes the other way, so that a change is noticed.
+    const auto pace = [&](bool ahead) {
+        const Pace& known = paces_[ahead];
+        return known.expansions > 0 ? known.seconds / known.expansions : 0;
+    };
+    const bool faster = pace(true) <= pace(false);
+    return ++searches_ % other_way_every == 0 ? !faster : faster;
+}
+
+void CostRouter::note_pace(bool ahead, std::chrono::steady_clock::duration taken, int expansions)
+{
+    // The sums fade, so that they follow the thread's circumstances as they change.
+    constexpr double kept = 1 - 1.0 / 32;
+    Pace& pace = paces_[ahead];
+    pace.seconds = pace.seconds * kept + std::chrono::duration<double>(taken).count();
+    pace.expansions = pace.expansions * kept + expansions;
+}
 
 /// Whether even an empty board would cost more than the limit.
 bool CostRouter::is_hopeless(const SearchFrame& frame) const
@@ -448,10 +515,26 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     if (is_hopeless(frame))
         return std::nullopt;
 
+    // A worker only pays where another processor can run it. Where no thread can be started, the searches
+    // go without.
+    if (!ahead_ && ahead_mode_ != MovesAhead::Mode::off) {
+        if (std::thread::hardware_concurrency() > 1)
+            try {
+                ahead_ = std::make_unique<MovesAhead>(ahead_mode_);
+            } catch (const std::system_error&) {
+            }
+        if (!ahead_)
+            ahead_mode_ = MovesAhead::Mode::off;
+    }
     cr_mark_window(map_, board_, frame, costs_, request);
     host_.sr_cb_window(frame.window());
     std::optional<SearchResult> result;
-    if (const std::optional<CostCell> target = Search{*this, frame, request}.run())
+    const bool ahead = works_ahead();
+    Search search{*this, frame, request, ahead ? ahead_.get() : nullptr};
+    const auto began = std::chrono::steady_clock::now();
+    const std::optional<CostCell> target = search.run();
+    note_pace(ahead, std::chrono::steady_clock::now() - began, search.expansions());
+    if (target)
         if (auto copper = cr_trace_back(board_, map_, frame, target->site, request.pins, necked_width_))
             result = {request.pins, std::move(*copper), target->crossed};
     map_.cr_clear_map(frame.cells());

@@ -3,7 +3,10 @@
 
 #include "routing/ripup/engine/host.h"
 #include "routing/ripup/engine/search/move_check.h"
+#include "routing/ripup/engine/search/moves_ahead.h"
 #include "routing/ripup/engine/search/open_list.h"
+
+#include <chrono>
 
 namespace tessel::ripup {
 
@@ -17,6 +20,9 @@ public:
     CellMap& map() { return map_; }
     void cr_load_pass(const RouterPassSettings& pass, CostLimit limit) { costs_ = {pass, limit}; }
     void cr_set_necked_width(int32_t width) { necked_width_ = width; }
+    /// Whether a second thread works out the mapper's answers ahead of the searches. The searches find the
+    /// same either way.
+    void cr_work_ahead(MovesAhead::Mode mode);
 
     /// Nothing when there is no path within the window and the cost limit, or the frontier grows too long.
     std::optional<SearchResult> cr_search(const SearchRequest& request);
@@ -39,9 +45,15 @@ private:
         Cell idle;
         /// The site's place in the map.
         uint32_t offset = 0;
+        /// How many cells the search had opened before this one.
+        uint32_t opened = 0;
     };
 
     bool is_hopeless(const SearchFrame& frame) const;
+    /// Whether the next search is to use the worker. How much it saves, or costs, depends on where the two
+    /// threads run, which changes from run to run, so the searches are timed both ways.
+    bool works_ahead();
+    void note_pace(bool ahead, std::chrono::steady_clock::duration taken, int expansions);
 
     SrBoard& board_;
     PinRows& pin_rows_;
@@ -54,6 +66,18 @@ private:
     OpenList open_list_;
     std::vector<CostCell> records_;
     std::vector<int> free_records_;
+    MovesAhead::Mode ahead_mode_ = MovesAhead::Mode::on;
+    std::unique_ptr<MovesAhead> ahead_;
+    /// The time that searches took without the worker and with it, and the cells that they expanded, each
+    /// sum fading as more are added.
+    struct Pace {
+        double seconds = 0;
+        double expansions = 0;
+    };
+    std::array<Pace, 2> paces_{};
+    /// Every so many searches, one goes the way that has been slower.
+    static constexpr uint32_t other_way_every = 16;
+    uint32_t searches_ = 0;
 };
 
 } // namespace tessel::ripup

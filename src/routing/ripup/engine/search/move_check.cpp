@@ -36,7 +36,7 @@ void WindowKnowledge::learnt_for(const Setting& setting, uint64_t generation)
 MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid,
                          const SearchFrame& frame, const SearchRequest& request, const PassCosts& costs,
                          int32_t necked_width)
-    : board_(board), known_(known), grid_(grid), frame_(frame), request_(request),
+    : board_(board), known_(known), grid_(grid), frame_(&frame), request_(&request),
       own_(board.own_copper(request.pins)), net_width_(board.net(request.pins.net).width),
       necked_width_(necked_width), net_reach_(Shape::reach_of_line(net_width_)),
       necked_reach_(Shape::reach_of_line(necked_width)),
@@ -70,7 +70,8 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
 }
 
 /// The verdict does not depend on the order of the hits: a pin in the way always calls for necking.
-Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) const
+template <bool within_window>
+std::optional<Passage> MoveChecker::ask(int layer, Point from, Point to, bool necked) const
 {
     Passage passage{.possible = true, .necked = necked};
     const bool could_neck = may_neck_ && !necked;
@@ -80,7 +81,7 @@ Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) co
     const auto matters = [&](const MapperObject& object) {
         if (object.owner.kind != Owner::Kind::route)
             return !own_.includes(object.owner);
-        return object.owner.net == own_.net ? !request_.own_segments.empty()
+        return object.owner.net == own_.net ? !request_->own_segments.empty()
                                             : !passage.crossed.contains(object.owner.index);
     };
     const auto settles_it = [&](const MapperObject& object) {
@@ -89,7 +90,7 @@ Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) co
             meets_pin = true;
         else if (own_.includes(owner))
             meets_own_route = true;
-        else if (owner.kind == Owner::Kind::route && passage.crossed.size() < request_.capacity &&
+        else if (owner.kind == Owner::Kind::route && passage.crossed.size() < request_->capacity &&
                  may_cross(owner.index))
             passage.crossed.append(owner.index);
         else
@@ -98,14 +99,22 @@ Passage MoveChecker::ask_mapper(int layer, Point from, Point to, bool necked) co
     };
     const Shape line = necked ? Shape::of_line(from, to, necked_width_, necked_reach_)
                               : Shape::of_line(from, to, net_width_, net_reach_);
-    board_.mapper.find(layer, line, matters, settles_it);
+    if constexpr (within_window) {
+        if (!board_.mapper.find_in_window(layer, line, matters, settles_it))
+            return std::nullopt;
+    } else {
+        board_.mapper.find(layer, line, matters, settles_it);
+    }
 
     if (meets_pin)
-        return could_neck ? ask_mapper(layer, from, to, true) : Passage{};
+        return could_neck ? ask<within_window>(layer, from, to, true) : Passage{};
     const auto holds_move = [&](const OwnSegments& segments) { return segments.contains(from, to); };
-    passage.along_own_copper = meets_own_route && std::ranges::any_of(request_.own_segments, holds_move);
+    passage.along_own_copper = meets_own_route && std::ranges::any_of(request_->own_segments, holds_move);
     return passage;
 }
+
+template std::optional<Passage> MoveChecker::ask<false>(int, Point, Point, bool) const;
+template std::optional<Passage> MoveChecker::ask<true>(int, Point, Point, bool) const;
 
 bool MoveChecker::learn_whether_crossable(int slot) const
 {
@@ -114,7 +123,7 @@ bool MoveChecker::learn_whether_crossable(int slot) const
     Crossable& known = crossable_[slot];
     if (known == Crossable::unknown)
         known = board_.route(slot).hold <= firmest_crossable_ &&
-                        std::ranges::find(request_.excluded, slot) == request_.excluded.end()
+                        std::ranges::find(request_->excluded, slot) == request_->excluded.end()
                     ? Crossable::yes
                     : Crossable::no;
     return known == Crossable::yes;

@@ -16,6 +16,43 @@ struct Passage {
     CrossedRoutes crossed;
 };
 
+/// The mapper's answers for the moves out of one cell, worked out ahead of the search. Small, as the search
+/// reads them from another processor's cache: the flags and the crossings of the orthogonal moves fill a
+/// cache line with a tag before them, and those of the diagonal moves another.
+class MoveAnswers {
+public:
+    bool knows(Direction direction) const { return flags_[direction] & known; }
+    Passage passage(Direction direction) const
+    {
+        const uint8_t flags = flags_[direction];
+        Passage passage{.possible = (flags & possible) != 0,
+                        .necked = (flags & necked) != 0,
+                        .along_own_copper = (flags & along_own_copper) != 0};
+        for (int slot = 0; slot < flags >> count_shift; ++slot)
+            passage.crossed.append(crossed_[direction][slot]);
+        return passage;
+    }
+    void forget() { flags_ = {}; }
+    void learn(Direction direction, const Passage& passage)
+    {
+        std::ranges::copy(passage.crossed, crossed_[direction].begin());
+        flags_[direction] = static_cast<uint8_t>(
+            known | (passage.possible ? possible : 0) | (passage.necked ? necked : 0) |
+            (passage.along_own_copper ? along_own_copper : 0) | passage.crossed.size() << count_shift);
+    }
+
+private:
+    static constexpr uint8_t known = 1;
+    static constexpr uint8_t possible = 2;
+    static constexpr uint8_t necked = 4;
+    static constexpr uint8_t along_own_copper = 8;
+    static constexpr int count_shift = 4;
+    static_assert(most_crossed_routes < 1 << (8 - count_shift));
+
+    std::array<uint8_t, direction_count> flags_{};
+    std::array<std::array<int32_t, most_crossed_routes>, direction_count> crossed_{};
+};
+
 /// What the checks of a window learn that holds for as long as the board's copper stays as it is: the pin
 /// maps, and whether a via fits at each cell. The searches of a connection with more and more crossings
 /// allowed look at the windows of its candidate pairs of ends in turn, and the later ones start from what the
@@ -116,6 +153,14 @@ public:
     /// still holds. Nothing may be added to the board or taken from it while this lives.
     MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid, const SearchFrame& frame,
                 const SearchRequest& request, const PassCosts& costs, int32_t necked_width);
+    /// A copy for copies of the frame and the request, which knows nothing yet of the routes.
+    MoveChecker(const MoveChecker& checker, const SearchFrame& frame, const SearchRequest& request)
+        : MoveChecker(checker)
+    {
+        frame_ = &frame;
+        request_ = &request;
+        crossable_.clear();
+    }
 
     /// The move from a cell, whose board point is `from`, to its neighbour. Kept inline: every move of a
     /// search asks, and most are settled by the pin maps in a few steps.
@@ -123,7 +168,7 @@ public:
     {
         using enum SteeredPoint::Effect;
         const Site neighbour{site.index + direction_steps[direction], site.layer};
-        const SteeredPoint to = frame_.cr_cell_point(neighbour);
+        const SteeredPoint to = frame_->cr_cell_point(neighbour);
         if (to.effect == blocked || (to.effect == moved && is_diagonal(direction)))
             return {};
         return cr_check_move(site, from, to.at,
@@ -131,18 +176,38 @@ public:
                              direction);
     }
     /// The same, where the neighbour's board point `to` is known and may be reached. `on_grid`: whether both
-    /// points are their cells' grid points, a pitch's step apart.
+    /// points are their cells' grid points, a pitch's step apart. What the mapper would say may have been
+    /// worked out `ahead`.
     [[gnu::always_inline]] Passage cr_check_move(const Site& site, Point from, Point to, bool on_grid,
-                                                 Direction direction) const
+                                                 Direction direction,
+                                                 const MoveAnswers* ahead = nullptr) const
     {
         if (on_grid) {
             const PinMaps::Answer answer = pin_maps_->pgrid_move(site.layer, site.index, direction);
             if (answer == PinMaps::Answer::free)
                 return {.possible = true};
-            if (answer == PinMaps::Answer::blocked && !may_neck_ && request_.capacity == 0)
+            if (answer == PinMaps::Answer::blocked && !may_neck_ && request_->capacity == 0)
                 return {};
         }
+        if (ahead && ahead->knows(direction))
+            return ahead->passage(direction);
         return ask_mapper(site.layer, from, to, false);
+    }
+    /// Whether `cr_check_move` settles the move without the mapper.
+    bool settled_by_pin_maps(const Site& site, bool on_grid, Direction direction) const
+    {
+        if (!on_grid)
+            return false;
+        const PinMaps::Answer answer = pin_maps_->pgrid_move(site.layer, site.index, direction);
+        return answer == PinMaps::Answer::free ||
+               (answer == PinMaps::Answer::blocked && !may_neck_ && request_->capacity == 0);
+    }
+    /// What the mapper says of a move that the pin maps leave to it, where its window cache covers the move;
+    /// nothing where it does not. Uses nothing that other checkers share and change, so that a copy of the
+    /// checker may ask on another thread while the board stays as it is.
+    std::optional<Passage> ask_within_window(int layer, Point from, Point to) const
+    {
+        return ask<true>(layer, from, to, false);
     }
     /// From a grid point to its neighbour in this direction.
     Point pitch_step(Direction direction) const { return pitch_steps_[direction]; }
@@ -150,7 +215,13 @@ public:
     bool cr_check_via(Point cell, Point at);
 
 private:
-    Passage ask_mapper(int layer, Point from, Point to, bool necked) const;
+    Passage ask_mapper(int layer, Point from, Point to, bool necked) const
+    {
+        return *ask<false>(layer, from, to, necked);
+    }
+    /// Nothing where only the window cache is to be asked and it does not cover the move.
+    template <bool within_window>
+    std::optional<Passage> ask(int layer, Point from, Point to, bool necked) const;
     bool may_cross(int slot) const
     {
         if (static_cast<size_t>(slot) < crossable_.size() && crossable_[slot] != Crossable::unknown)
@@ -171,8 +242,8 @@ private:
             steps[direction] = scaled(direction_steps[direction], grid_.pitch);
         return steps;
     }();
-    const SearchFrame& frame_;
-    const SearchRequest& request_;
+    const SearchFrame* frame_;
+    const SearchRequest* request_;
     OwnCopper own_;
     int32_t net_width_;
     int32_t necked_width_;

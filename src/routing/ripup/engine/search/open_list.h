@@ -15,6 +15,8 @@ public:
     /// Empties the list and makes room for the records 0 .. capacity - 1.
     void ol_init(int capacity);
     bool empty() const { return count_ == 0; }
+    /// The record that `ol_pop` would give now. The list must not be empty.
+    int ol_top() const { return heap_[root].record; }
 
     void ol_push(int64_t cost, int record)
     {

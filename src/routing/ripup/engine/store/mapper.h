@@ -66,6 +66,20 @@ public:
                        [&](const WindowCache::Entry& entry) { return clashes(entry, shape); });
     }
 
+    /// As `find`, but only where the window cache covers the query: nothing where it does not. Reads no
+    /// scratch, so that another thread may ask while the objects stay as they are.
+    template <typename Matters, typename Stop>
+    std::optional<bool> find_in_window(int layer, const Shape& shape, Matters&& matters, Stop&& stop) const
+    {
+        if (!WindowCache::has_own_bit(layer))
+            return std::nullopt;
+        return cache_.find(WindowCache::sides_of(shape.box) + filter_reach_, WindowCache::layer_bits(layer),
+                           [&](const WindowCache::Entry& entry) {
+                               const MapperObject object = object_of(entry);
+                               return matters(object) && clashes(entry, shape) && stop(object);
+                           });
+    }
+
     /// Whether any object that `matters` is within the clearance of a round spot through all layers.
     template <typename Matters>
     bool mapper_find_round(Point centre, int32_t radius, Matters&& matters) const
@@ -212,7 +226,9 @@ private:
     /// Whether some node lies too deep for its path, so that only the walk gives the order.
     bool too_deep_ = false;
     BucketIndex buckets_;
-    uint64_t generation_ = 0;
+    /// On a cache line of its own and those after it, away from the scratch that a query writes: another
+    /// thread may query the window cache meanwhile.
+    alignas(64) uint64_t generation_ = 0;
     static uint64_t new_build();
     uint64_t builds_ = new_build();
     std::vector<int> changes_;
@@ -240,7 +256,7 @@ private:
     std::array<KeptWindow, kept_windows> kept_;
     uint64_t windows_cached_ = 0;
     void drop_windows();
-    mutable std::vector<int> pending_;
+    alignas(64) mutable std::vector<int> pending_;
     mutable std::vector<int> overlapping_;
     /// Every node, hidden or not, in the order of a walk, and each node's place in it. An added node slots in
     /// between the others without moving them, so the order only takes in the nodes added since.

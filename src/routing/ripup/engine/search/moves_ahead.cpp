@@ -1,0 +1,192 @@
+#include "routing/ripup/engine/search/moves_ahead.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tessel::ripup {
+namespace {
+
+/// How long the worker looks for a new search before it sleeps: the searches follow each other closely, and
+/// waking a sleeping thread takes longer than most of the gaps.
+constexpr int spins_before_sleeping = 20'000;
+
+void pause()
+{
+#if defined(__SSE2__)
+    _mm_pause();
+#endif
+}
+
+} // namespace
+
+MovesAhead::MovesAhead(Mode mode)
+    : mode_(mode), ring_(std::make_unique<std::atomic<uint64_t>[]>(places)),
+      blocks_(std::make_unique<Block[]>(places)), worker_([this] { serve(); })
+{
+}
+
+MovesAhead::~MovesAhead()
+{
+    search_on_.store(quitting, std::memory_order_seq_cst);
+    search_on_.notify_one();
+    worker_.join();
+}
+
+void MovesAhead::begin(const Job& job, const MoveChecker& checker, const SearchRequest& request)
+{
+    job_ = job;
+    frame_.emplace(*job.frame);
+    request_ = request;
+    checker_.emplace(checker, *frame_, request_);
+    for (int direction = 0; direction < direction_count; ++direction)
+        steps_[direction] = job.map->step_of(static_cast<Direction>(direction));
+    if (++search_ == quitting) {
+        // Tags of so many searches ago would be taken for new ones.
+        for (uint32_t place = 0; place < places; ++place)
+            blocks_[place].tag.store(0, std::memory_order_relaxed);
+        search_ = no_search + 1;
+    }
+    head_ = 0;
+    shown_ = 0;
+    shown_before_ = 0;
+    published_head_.store(0, std::memory_order_relaxed);
+    processed_.store(0, std::memory_order_relaxed);
+    // Sequentially consistent with the worker's `sleeping_` and `inside_`: either it sees the search, or this
+    // sees that it sleeps and wakes it. The store also releases all of the above to it.
+    search_on_.store(search_, std::memory_order_seq_cst);
+    if (sleeping_.load(std::memory_order_seq_cst))
+        search_on_.notify_one();
+}
+
+void MovesAhead::end()
+{
+    // Sequentially consistent with the worker's store to `inside_` and its load of `search_on_` that follows:
+    // either the worker sees that the search is over before it starts on it, or this sees that it has it and
+    // waits until it lets go, which it does with a release.
+    search_on_.store(no_search, std::memory_order_seq_cst);
+    while (inside_.load(std::memory_order_seq_cst) == search_)
+        pause();
+    checker_.reset();
+}
+
+void MovesAhead::serve()
+{
+    uint32_t last = no_search;
+    for (;;) {
+        const uint32_t search = next_search(last);
+        if (search == quitting)
+            return;
+        inside_.store(search, std::memory_order_seq_cst);
+        if (search_on_.load(std::memory_order_seq_cst) == search)
+            work_on(search);
+        // Release: all that the worker read of the search comes before the search is taken back.
+        inside_.store(no_search, std::memory_order_release);
+        last = search;
+    }
+}
+
+uint32_t MovesAhead::next_search(uint32_t last)
+{
+    const auto is_new = [&](uint32_t search) { return search != no_search && search != last; };
+    for (int spin = 0; spin < spins_before_sleeping; ++spin) {
+        // Acquire: the job and the checker were written before the search was handed out.
+        const uint32_t search = search_on_.load(std::memory_order_acquire);
+        if (is_new(search))
+            return search;
+        pause();
+    }
+    sleeping_.store(true, std::memory_order_seq_cst);
+    uint32_t search = search_on_.load(std::memory_order_seq_cst);
+    while (!is_new(search)) {
+        search_on_.wait(search, std::memory_order_acquire);
+        search = search_on_.load(std::memory_order_acquire);
+    }
+    sleeping_.store(false, std::memory_order_relaxed);
+    return search;
+}
+
+void MovesAhead::work_on(uint32_t search)
+{
+    // The newest first: the search is likeliest to expand those next, as the cheapest of its open cells are
+    // most often those that its latest expansions opened.
+    waiting_.clear();
+    uint32_t taken = 0;
+    if (seen_.size() != job_.map->cell_count() || ++seen_stamp_ == 0) {
+        seen_.assign(job_.map->cell_count(), 0);
+        seen_stamp_ = 1;
+    }
+    // Relaxed: a stale look only delays the stop, and `end` waits for it.
+    while (search_on_.load(std::memory_order_relaxed) == search) {
+        // Acquire: the cells counted are in the ring.
+        const uint32_t head = published_head_.load(std::memory_order_acquire);
+        for (; taken != head; ++taken) {
+            const uint64_t cell = ring_[taken & last_place].load(std::memory_order_relaxed);
+            seen_[static_cast<uint32_t>(cell)] = seen_stamp_;
+            waiting_.push_back({cell, taken});
+        }
+        if (waiting_.empty()) {
+            if (processed_.load(std::memory_order_relaxed) != taken)
+                processed_.store(taken, std::memory_order_release);
+            pause();
+            continue;
+        }
+        const Waiting next = waiting_.back();
+        waiting_.pop_back();
+        // Its place has been taken again once a cell so many later is in; the later one may have been
+        // answered for, and the search may be reading that.
+        if (taken - next.position <= places)
+            answer(search, next);
+    }
+}
+
+void MovesAhead::answer(uint32_t search, Waiting waiting)
+{
+    using enum SteeredPoint::Effect;
+    const auto offset = static_cast<uint32_t>(waiting.cell);
+    DirectionSet barred = static_cast<DirectionSet>(waiting.cell >> 32);
+
+    // The points of the cell and of its neighbours, as the search finds them for its moves.
+    const SearchFrame& frame = *frame_;
+    const Site site = job_.map->site_of(offset);
+    const bool block_on_grid = frame.cr_block_on_grid(site);
+    const SteeredPoint point =
+        block_on_grid ? SteeredPoint{frame.grid_point(site.index)} : frame.cr_cell_point(site);
+    if (point.effect == moved)
+        barred |= set_of(south_east, north_east, north_west, south_west);
+    const bool from_on_grid = block_on_grid || point.at == frame.grid_point(site.index);
+
+    Block& block = blocks_[waiting.position & last_place];
+    MoveAnswers& answers = block.answers;
+    answers.forget();
+    for (int each = 0; each < job_.direction_count; ++each) {
+        const auto direction = static_cast<Direction>(each);
+        if (barred >> direction & 1)
+            continue;
+        // Nor those into cells that the search has opened: it has expanded them, or has found a path to
+        // them that most often costs as little as the move would. The worker keeps its own note of those, as
+        // reading the search's map would take the map's lines from the search's cache.
+        if (seen_[offset + steps_[direction]] == seen_stamp_)
+            continue;
+        const Point on_grid_to = point.at + checker_->pitch_step(direction);
+        Point to = on_grid_to;
+        bool on_grid = true;
+        if (!block_on_grid) {
+            const SteeredPoint steered =
+                frame.cr_cell_point({site.index + direction_steps[direction], site.layer});
+            if (steered.effect == blocked || (steered.effect == moved && is_diagonal(direction)))
+                continue;
+            to = steered.at;
+            on_grid = from_on_grid && to == on_grid_to;
+        }
+        if (checker_->settled_by_pin_maps(site, on_grid, direction))
+            continue;
+        if (const std::optional<Passage> passage = checker_->ask_within_window(site.layer, point.at, to)) {
+            answers.learn(direction, *passage);
+        }
+    }
+    // Release: the answers are written before the search can see that they are there.
+    block.tag.store(tag_of(search, waiting.position), std::memory_order_release);
+}
+
+} // namespace tessel::ripup
