@@ -530,15 +530,15 @@ TEST(RipupPinMaps, TheBoardsCountedMarksGiveEachWindowWhatItsOwnFillGives)
     for (int route = 0; route < 30; ++route)
         lay_route();
 
-    const auto same_as_a_fill = [&](BoardPinMaps& board, const RoutingGrid& grid, const Box& cells,
-                                    int layers, const Box& surroundings, const OwnCopper& own,
-                                    int32_t reach) {
+    const auto same_as_a_fill = [](Mapper& asked, BoardPinMaps& board, const RoutingGrid& grid,
+                                   const Box& cells, int layers, const Box& surroundings,
+                                   const OwnCopper& own, int32_t reach) {
         PinMaps fresh;
         fresh.pgrid_window_create(grid, cells, layers);
-        fresh.pgrid_window_fill(mapper.mapper_cache_window(surroundings), own, reach);
+        fresh.pgrid_window_fill(asked.mapper_cache_window(surroundings), own, reach);
         PinMaps copied;
-        board.fill_window(copied, mapper, grid, cells, layers, surroundings,
-                          mapper.mapper_cache_window(surroundings), own, reach);
+        board.fill_window(copied, asked, grid, cells, layers, surroundings,
+                          asked.mapper_cache_window(surroundings), own, reach);
         return copied == fresh;
     };
     BoardPinMaps board;
@@ -560,16 +560,26 @@ TEST(RipupPinMaps, TheBoardsCountedMarksGiveEachWindowWhatItsOwnFillGives)
         const Box surroundings =
             Box{grid.point_at(cells.low), grid.point_at(cells.high)}.grown(any(0, 1) ? 90 : any(0, 30));
         const OwnCopper own{any(1, 4), any(0, 59), any(0, 59)};
-        ASSERT_TRUE(same_as_a_fill(board, grid, cells, any(1, 2), surroundings, own, any(0, 1) ? 13 : 20))
+        ASSERT_TRUE(
+            same_as_a_fill(mapper, board, grid, cells, any(1, 2), surroundings, own, any(0, 1) ? 13 : 20))
             << window;
     }
+
+    // A copy of the mapper that goes its own way, as many changes on, is told apart from the first.
+    Mapper copy = mapper;
+    mapper.mapper_add_box(every_layer, Owner::of_pin(70), Box{{300, 300}, {340, 340}});
+    copy.mapper_add_box(every_layer, Owner::of_pin(71), Box{{420, 420}, {460, 460}});
+    for (Mapper* each : {&mapper, &copy, &mapper})
+        EXPECT_TRUE(same_as_a_fill(*each, board, grids[0], {{0, 0}, {30, 30}}, 2, {{-100, -100}, {850, 850}},
+                                   {1, 0, 1}, 13));
 
     // So many things on one spot that a count would pass its byte: the windows are filled as before.
     for (int thing = 0; thing < 300; ++thing)
         mapper.mapper_add_box(every_layer, Owner::of_pin(100), Box{{500, 500}, {510, 510}});
     for (const int32_t reach : {13, 14}) {
         const Box cells{{15, 15}, {25, 25}};
-        EXPECT_TRUE(same_as_a_fill(board, grids[0], cells, 2, Box{{350, 350}, {650, 650}}, {1, 0, 1}, reach))
+        EXPECT_TRUE(
+            same_as_a_fill(mapper, board, grids[0], cells, 2, Box{{350, 350}, {650, 650}}, {1, 0, 1}, reach))
             << reach;
     }
 }

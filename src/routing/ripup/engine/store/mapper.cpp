@@ -36,7 +36,7 @@ void Mapper::mapper_init()
     cache_ = {};
     kept_ = {};
     ++generation_;
-    builds_ = new_build();
+    builds_ = {};
     changes_ = {};
 }
 

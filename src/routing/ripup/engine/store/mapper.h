@@ -105,7 +105,7 @@ public:
 
     /// Tells apart each time that a mapper is made afresh, which numbers its objects anew: no two mappers
     /// share one.
-    uint64_t builds() const { return builds_; }
+    uint64_t builds() const { return builds_.value; }
     /// An object that was shown, as it is when added, or hidden.
     struct Change {
         int node = 0;
@@ -230,7 +230,19 @@ private:
     /// thread may query the window cache meanwhile.
     alignas(64) uint64_t generation_ = 0;
     static uint64_t new_build();
-    uint64_t builds_ = new_build();
+    /// A copy of the mapper goes its own way, so it counts as made afresh.
+    struct Build {
+        uint64_t value = new_build();
+
+        Build() = default;
+        Build(const Build&) {}
+        Build& operator=(const Build&)
+        {
+            value = new_build();
+            return *this;
+        }
+    };
+    Build builds_;
     std::vector<int> changes_;
     int32_t clearance_ = 0;
     /// What grows a box's sides by the clearance.
