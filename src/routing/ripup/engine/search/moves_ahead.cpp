@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/search/moves_ahead.h"
 
+#include <new>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -78,11 +80,27 @@ void MovesAhead::serve()
         if (search == quitting)
             return;
         inside_.store(search, std::memory_order_seq_cst);
-        if (search_on_.load(std::memory_order_seq_cst) == search)
-            work_on(search);
+        if (search_on_.load(std::memory_order_seq_cst) == search) {
+            try {
+                work_on(search);
+            } catch (const std::bad_alloc&) {
+                // The worker's notes of the cells could not grow. The search asks the mapper itself for the
+                // rest, and finds the same; only a search that waits for the worker is told to go on.
+                pass_over(search);
+            }
+        }
         // Release: all that the worker read of the search comes before the search is taken back.
         inside_.store(no_search, std::memory_order_release);
         last = search;
+    }
+}
+
+void MovesAhead::pass_over(uint32_t search)
+{
+    while (search_on_.load(std::memory_order_relaxed) == search) {
+        // Acquire and release: as `work_on` hands on the count of the cells that it has been through.
+        processed_.store(published_head_.load(std::memory_order_acquire), std::memory_order_release);
+        pause();
     }
 }
 

@@ -113,6 +113,8 @@ private:
     /// The search handed out after `last`, or `quitting`.
     uint32_t next_search(uint32_t last);
     void work_on(uint32_t search);
+    /// Lets the search go on without answers until it ends.
+    void pass_over(uint32_t search);
     /// A cell opened and not yet answered for: its entry in the ring, and its place.
     struct Waiting {
         uint64_t cell;
