@@ -42,4 +42,32 @@ private:
     std::mt19937 random_;
 };
 
+/// The kinds of thing that `add_any_thing` adds.
+enum class ThingKind { box, round, upright_line, slanting_line };
+
+/// Adds a thing of this kind at `at`, of any size up to about `size` across: a box from `at`, a round about
+/// it, a horizontal or vertical line, or a line at any angle, both from `at` and of any even width.
+inline void add_any_thing(Mapper& mapper, Draws& any, ThingKind kind, int layer, Owner owner, Point at,
+                          int32_t size)
+{
+    switch (kind) {
+    case ThingKind::box:
+        mapper.mapper_add_box(layer, owner, Box{at, at + Point{any(0, size), any(0, size)}});
+        break;
+    case ThingKind::round:
+        mapper.mapper_add_round(layer, owner, at, any(1, size / 2));
+        break;
+    case ThingKind::upright_line: {
+        const int32_t length = any(-size, size);
+        mapper.mapper_add_line(layer, owner, at, at + (any(0, 1) ? Point{length, 0} : Point{0, length}),
+                               2 * any(1, 8));
+        break;
+    }
+    case ThingKind::slanting_line:
+        mapper.mapper_add_line(layer, owner, at, at + Point{any(-size, size), any(-size, size)},
+                               2 * any(1, 8));
+        break;
+    }
+}
+
 } // namespace tessel::ripup

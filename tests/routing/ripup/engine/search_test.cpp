@@ -20,6 +20,14 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
+/// Pin maps of a window, with nothing marked yet.
+PinMaps maps_of(const RoutingGrid& grid, const Box& cells, int layers)
+{
+    PinMaps maps;
+    maps.pgrid_window_create(grid, cells, layers);
+    return maps;
+}
+
 /// Whether two sets of pin maps answer every move from the cells alike, on the first `layers` layers. With
 /// `within`, only the moves that stay among the cells are compared.
 testing::AssertionResult same_moves(const PinMaps& a, const PinMaps& b, const Box& cells, int layers,
@@ -372,8 +380,7 @@ TEST(RipupPinMaps, BlockThePointsTooNearAPadAndLeaveTheEdgesNearAnythingUnsure)
         {Shape::of_box({{-50, 30}, {230, 50}}), {5, 6}, east, free},
     };
     for (const auto& [shape, from, direction, answer] : cases) {
-        PinMaps maps;
-        maps.pgrid_window_create({10, {}}, {{0, 0}, {30, 10}}, 1);
+        PinMaps maps = maps_of({10, {}}, {{0, 0}, {30, 10}}, 1);
         maps.pgrid_window_fill({shape, 0, {}}, 0);
         EXPECT_EQ(maps.pgrid_move(0, from, direction), answer)
             << shape.box.low.x << ' ' << from.x << ' ' << from.y << ' ' << direction;
@@ -387,10 +394,8 @@ TEST(RipupPinMaps, MarkByRowPatternsAsCellByCell)
     // them or on none, in and across the edges of the maps, on a grid that is not the board's.
     const RoutingGrid grid{25, {5, -10}};
     const Box cells{{-3, 2}, {40, 20}};
-    PinMaps by_rows;
-    PinMaps by_cells;
-    by_rows.pgrid_window_create(grid, cells, 3);
-    by_cells.pgrid_window_create(grid, cells, 3);
+    PinMaps by_rows = maps_of(grid, cells, 3);
+    PinMaps by_cells = maps_of(grid, cells, 3);
     for (int added = 0; added < 300; ++added) {
         const Point low{any(-250, 1100), any(-150, 600)};
         const Point size{any(0, added % 10 == 0 ? 600 : 60), any(0, added % 7 == 0 ? 300 : 60)};
@@ -410,8 +415,7 @@ TEST(RipupPinMaps, AMoveOffTheMapsIsBlockedAndOneOntoThemUnsureWhereItsCornerIsO
     using enum PinMaps::Answer;
     // Rows of 13 cells take two words with room to spare.
     const Box cells{{-3, 2}, {9, 7}};
-    PinMaps maps;
-    maps.pgrid_window_create({10, {}}, cells, 2);
+    const PinMaps maps = maps_of({10, {}}, cells, 2);
     for (int layer = 0; layer < 2; ++layer)
         for (int y = cells.low.y - 1; y <= cells.high.y + 1; ++y)
             for (int x = cells.low.x - 1; x <= cells.high.x + 1; ++x)
@@ -436,23 +440,13 @@ TEST(RipupPinMaps, MarkFromTheWindowCacheAsFromTheObjects)
     const int layers[] = {every_layer, 0, 1, 2, 6, 9, -3};
     for (int added = 0; added < 200; ++added) {
         const int layer = layers[any(0, 6)];
-        const Point at{any(-100, 900), any(-100, 500)};
-        const Point to = at + (added % 4 == 3 ? Point{any(-60, 60), any(-60, 60)}
-                               : any(0, 1)    ? Point{any(-60, 60), 0}
-                                              : Point{0, any(-60, 60)});
-        if (added % 4 == 0)
-            mapper.mapper_add_box(layer, {}, Box{at, at + Point{any(0, 50), any(0, 50)}});
-        else if (added % 4 == 1)
-            mapper.mapper_add_round(layer, {}, at, any(1, 30));
-        else
-            mapper.mapper_add_line(layer, {}, at, to, 2 * any(1, 8));
+        add_any_thing(mapper, any, static_cast<ThingKind>(added % 4), layer, {},
+                      {any(-100, 900), any(-100, 500)}, 60);
     }
     const RoutingGrid grid{25, {5, -10}};
     const Box cells{{-3, 2}, {40, 20}};
-    PinMaps from_entries;
-    PinMaps from_objects;
-    from_entries.pgrid_window_create(grid, cells, 3);
-    from_objects.pgrid_window_create(grid, cells, 3);
+    PinMaps from_entries = maps_of(grid, cells, 3);
+    PinMaps from_objects = maps_of(grid, cells, 3);
     const std::span<const WindowCache::Entry> entries =
         mapper.mapper_cache_window(Box{{-200, -200}, {1100, 700}});
     from_entries.pgrid_window_fill(entries, {}, 12);
@@ -465,10 +459,8 @@ TEST(RipupPinMaps, AWindowsMapsAnswerAsThoseOfALargerOne)
 {
     const RoutingGrid grid{50, {}};
     const Box cells{{4, 4}, {12, 10}};
-    PinMaps part;
-    PinMaps whole;
-    part.pgrid_window_create(grid, cells, 2);
-    whole.pgrid_window_create(grid, {{0, 0}, {16, 14}}, 2);
+    PinMaps part = maps_of(grid, cells, 2);
+    PinMaps whole = maps_of(grid, {{0, 0}, {16, 14}}, 2);
     // Things on and just beyond each side of the window, one of them between grid lines.
     const MapperObject objects[] = {
         {Shape::of_box({{140, 300}, {180, 340}}), every_layer, {}},
@@ -500,20 +492,7 @@ TEST(RipupPinMaps, TheBoardsCountedMarksGiveEachWindowWhatItsOwnFillGives)
     const int layers_of_things[] = {every_layer, 0, 1, 5};
     const auto add_thing = [&](Owner owner, Point at) {
         const int layer = layers_of_things[any(0, 3)];
-        const int32_t width = 2 * any(1, 6);
-        switch (any(0, 3)) {
-        case 0:
-            mapper.mapper_add_box(layer, owner, Box{at, at + Point{any(0, 60), any(0, 60)}});
-            break;
-        case 1:
-            mapper.mapper_add_round(layer, owner, at, any(1, 25));
-            break;
-        case 2:
-            mapper.mapper_add_line(layer, owner, at, at + Point{any(-80, 80), 0}, width);
-            break;
-        default:
-            mapper.mapper_add_line(layer, owner, at, at + Point{any(-80, 80), any(-80, 80)}, width);
-        }
+        add_any_thing(mapper, any, static_cast<ThingKind>(any(0, 3)), layer, owner, at, 70);
     };
     const auto anywhere = [&] { return Point{any(-200, 1200), any(-200, 900)}; };
     for (int pin = 0; pin < 60; ++pin)
@@ -533,8 +512,7 @@ TEST(RipupPinMaps, TheBoardsCountedMarksGiveEachWindowWhatItsOwnFillGives)
     const auto same_as_a_fill = [](Mapper& asked, BoardPinMaps& board, const RoutingGrid& grid,
                                    const Box& cells, int layers, const Box& surroundings,
                                    const OwnCopper& own, int32_t reach) {
-        PinMaps fresh;
-        fresh.pgrid_window_create(grid, cells, layers);
+        PinMaps fresh = maps_of(grid, cells, layers);
         fresh.pgrid_window_fill(asked.mapper_cache_window(surroundings), own, reach);
         PinMaps copied;
         board.fill_window(copied, asked, grid, cells, layers, surroundings,

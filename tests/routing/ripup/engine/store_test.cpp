@@ -21,6 +21,17 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+/// The nodes of the entries that a cache offers for the area, on every layer, in the order offered.
+std::vector<int> nodes_offered(const WindowCache& cache, const Box& area)
+{
+    std::vector<int> nodes;
+    cache.find(area, WindowCache::every_layer_bits, [&](const WindowCache::Entry& entry) {
+        nodes.push_back(entry.node);
+        return false;
+    });
+    return nodes;
+}
+
 TEST(RipupMapper, NeverMissesWhatExactGeometryFindsWithOrWithoutItsCache)
 {
     constexpr int clearance = 10;
@@ -216,15 +227,7 @@ TEST(RipupWindowCache, ABuildAfterALargerOneOffersWhatAFreshCacheOffers)
     for (int query = 0; query < 300; ++query) {
         const Point low{any(-400, 300), any(-400, 300)};
         const Box area{low, low + Point{any(0, 100), any(0, 100)}};
-        const auto offered = [&](const WindowCache& cache) {
-            std::vector<int> nodes;
-            cache.find(area, WindowCache::every_layer_bits, [&](const WindowCache::Entry& entry) {
-                nodes.push_back(entry.node);
-                return false;
-            });
-            return nodes;
-        };
-        ASSERT_EQ(offered(reused), offered(fresh)) << query;
+        ASSERT_EQ(nodes_offered(reused, area), nodes_offered(fresh, area)) << query;
     }
 }
 
@@ -303,21 +306,11 @@ TEST(RipupMapper, ItsCacheOffersEveryKindOfObjectAsItIsStored)
                             : added % 3 == 1 ? Owner::of_route(added, any(0, 3))
                                              : Owner{Owner::Kind::obstacle, added, no_net};
         const Point at = any_point();
-        switch (added % 4) {
-        case 0:
-            mapper.mapper_add_box(layer, owner, Box{at, at + Point{any(0, 40), any(0, 40)}});
-            break;
-        case 1:
-            mapper.mapper_add_round(layer, owner, at, any(1, 20));
-            break;
-        case 2:
-            mapper.mapper_add_line(layer, owner, at,
-                                   at + (any(0, 1) ? Point{any(-60, 60), 0} : Point{0, any(-60, 60)}),
-                                   2 * any(1, 8));
-            break;
-        default:
+        // Besides the usual things, slants of exactly 45 degrees and odd widths.
+        if (added % 4 == 3)
             mapper.mapper_add_line(layer, owner, at, any_slant(at), 2 * any(1, 8) - 1);
-        }
+        else
+            add_any_thing(mapper, any, static_cast<ThingKind>(added % 4), layer, owner, at, 40);
     }
     // A ripped route comes back in another slot, and its objects with it.
     for (int node = 1; node < mapper.object_count(); node += 9) {
@@ -387,14 +380,7 @@ TEST(RipupWindowCache, OffersTheEntriesOfEachSquareLatestFirstAndTheSquaresOfARo
                                                   {.box = {{30, 5}, {40, 10}}, .node = 3}};
     WindowCache cache;
     cache.build({{0, 0}, {500, 500}}, entries);
-    const auto offered = [&](const Box& area) {
-        std::vector<int> nodes;
-        cache.find(area, WindowCache::every_layer_bits, [&](const WindowCache::Entry& entry) {
-            nodes.push_back(entry.node);
-            return false;
-        });
-        return nodes;
-    };
+    const auto offered = [&](const Box& area) { return nodes_offered(cache, area); };
     EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(3, 2, 0, 2, 1));
     EXPECT_THAT(offered({{0, 0}, {50, 20}}), ElementsAre(3, 2, 0));
     EXPECT_THAT(offered({{75, 2}, {78, 4}}), ElementsAre(2, 1));
