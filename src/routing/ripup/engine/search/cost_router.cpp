@@ -296,10 +296,8 @@ private:
         if (!improves(cost, total, rival, free_of_charge || !((from.losing_ties >> direction) & 1)))
             return;
         if (CostCell* record = enter(total, offset, {direction}))
-            *record = {
-                site,          cost,           total,        more_crossed ? *more_crossed : cell.crossed,
-                {direction},   passage.necked, record->idle, static_cast<uint32_t>(offset),
-                record->opened};
+            fill(*record, site, offset, cost, total, more_crossed ? *more_crossed : cell.crossed, {direction},
+                 passage.necked);
     }
 
     /// `on_grid`: whether the cell lies on its grid point out of the ends' reach, on a layer that isn't
@@ -332,9 +330,7 @@ private:
                 continue;
             const Arrival arrival = Arrival::by_via_from(cell.site.layer);
             if (CostCell* record = enter(total, offset, arrival))
-                *record = {site,          cost,        total,        cell.crossed,
-                           arrival,       cell.necked, record->idle, static_cast<uint32_t>(offset),
-                           record->opened};
+                fill(*record, site, offset, cost, total, cell.crossed, arrival, cell.necked);
         }
     }
 
@@ -397,6 +393,22 @@ private:
                 ahead_->opened(offset, idle.closed_edges() | too_sharp_after_arrival[arrival.code]);
         open_list_.ol_push(total, record);
         return &records_[record];
+    }
+
+    /// Fills in a record that `enter` has readied, which already holds what the map held before and the
+    /// cell's place in the order of opening. Field by field: a whole record would be put together on the
+    /// stack and copied over, and the copy would wait for the stores that put it together.
+    [[gnu::always_inline]] static void fill(CostCell& record, const Site& site, size_t offset,
+                                            const PathCost& cost, int64_t total, const CrossedRoutes& crossed,
+                                            Arrival arrival, bool necked)
+    {
+        record.site = site;
+        record.offset = static_cast<uint32_t>(offset);
+        record.cost = cost;
+        record.total = total;
+        record.crossed = crossed;
+        record.arrival = arrival;
+        record.necked = necked;
     }
 
     int step_cost_into(Cell idle) const { return plain_step_cost - idle.gravity() * costs_.gravity_strength; }
