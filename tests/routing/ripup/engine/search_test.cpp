@@ -1041,9 +1041,10 @@ TEST(RipupAhead, TheWorkersAnswerForAMoveIsTheSearchsOwn)
     }
 }
 
-/// With the worker, whether every move waits for its answers or takes what is ready, each search finds what
-/// it finds alone: on one layer and on two, with crossings, necking, vias and a power net's square moves.
-TEST(RipupAhead, ASearchFindsTheSamePathWithTheWorkerAsWithout)
+/// With one worker or several, whether every move waits for its answers or takes what is ready, each search
+/// finds what it finds alone: on one layer and on two, with crossings, necking, vias and a power net's square
+/// moves.
+TEST(RipupAhead, ASearchFindsTheSamePathWithWorkersAsWithout)
 {
     const RouterPassSettings pass{.direction_change_cost = 2,
                                   .via_cost = 50,
@@ -1073,12 +1074,12 @@ TEST(RipupAhead, ASearchFindsTheSamePathWithTheWorkerAsWithout)
     };
     using Found =
         std::tuple<std::vector<std::pair<int, std::vector<Point>>>, std::vector<Point>, std::vector<int>>;
-    const auto routed = [&](int layers, NetKind kind, MovesAhead::Mode mode) {
+    const auto routed = [&](int layers, NetKind kind, MovesAhead::Mode mode, int workers = 1) {
         SrBoard routing = board(layers, kind);
         SrHost host;
         PinRows rows;
         CostRouter router{routing, rows, host};
-        router.cr_work_ahead(mode);
+        router.cr_work_ahead(mode, workers);
         router.map().cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, layers);
         router.cr_load_pass(pass, CostLimit::none);
         router.cr_set_necked_width(6);
@@ -1101,8 +1102,10 @@ TEST(RipupAhead, ASearchFindsTheSamePathWithTheWorkerAsWithout)
          {std::pair{1, NetKind::signal}, {2, NetKind::signal}, {2, NetKind::power}}) {
         const std::vector<Found> alone = routed(layers, kind, MovesAhead::Mode::off);
         EXPECT_FALSE(std::get<0>(alone.front()).empty()) << layers;
-        EXPECT_EQ(routed(layers, kind, MovesAhead::Mode::lockstep), alone) << layers;
-        EXPECT_EQ(routed(layers, kind, MovesAhead::Mode::on), alone) << layers;
+        for (const int workers : {1, 3}) {
+            EXPECT_EQ(routed(layers, kind, MovesAhead::Mode::lockstep, workers), alone) << layers << workers;
+            EXPECT_EQ(routed(layers, kind, MovesAhead::Mode::on, workers), alone) << layers << workers;
+        }
     }
 }
 

@@ -471,10 +471,11 @@ private:
     int expansions_ = 0;
 };
 
-void CostRouter::cr_work_ahead(MovesAhead::Mode mode)
+void CostRouter::cr_work_ahead(MovesAhead::Mode mode, int workers)
 {
-    // The next search starts a worker of the mode, if any.
+    // The next search starts the workers of the mode, if any.
     ahead_mode_ = mode;
+    ahead_workers_ = workers;
     ahead_.reset();
 }
 
@@ -527,12 +528,15 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     if (is_hopeless(frame))
         return std::nullopt;
 
-    // A worker only pays where another processor can run it. Where no thread can be started, the searches
-    // go without.
+    // A worker only pays where a processor of its own can run it, and a third one gains little more than it
+    // costs. Where no thread can be started, the searches go without.
     if (!ahead_ && ahead_mode_ != MovesAhead::Mode::off) {
-        if (std::thread::hardware_concurrency() > 1)
+        constexpr int most_workers_that_pay = 2;
+        const auto others = static_cast<int>(std::thread::hardware_concurrency()) - 1;
+        const int workers = ahead_workers_ > 0 ? ahead_workers_ : std::min(others, most_workers_that_pay);
+        if (workers > 0)
             try {
-                ahead_ = std::make_unique<MovesAhead>(ahead_mode_);
+                ahead_ = std::make_unique<MovesAhead>(ahead_mode_, workers);
             } catch (const std::system_error&) {
             }
         if (!ahead_)

@@ -20,9 +20,9 @@ public:
     CellMap& map() { return map_; }
     void cr_load_pass(const RouterPassSettings& pass, CostLimit limit) { costs_ = {pass, limit}; }
     void cr_set_necked_width(int32_t width) { necked_width_ = width; }
-    /// Whether a second thread works out the mapper's answers ahead of the searches. The searches find the
-    /// same either way.
-    void cr_work_ahead(MovesAhead::Mode mode);
+    /// Whether worker threads work out the mapper's answers ahead of the searches, and how many: by default
+    /// as many as pay. The searches find the same either way.
+    void cr_work_ahead(MovesAhead::Mode mode, int workers = 0);
 
     /// Nothing when there is no path within the window and the cost limit, or the frontier grows too long.
     std::optional<SearchResult> cr_search(const SearchRequest& request);
@@ -50,7 +50,7 @@ private:
     };
 
     bool is_hopeless(const SearchFrame& frame) const;
-    /// Whether the next search is to use the worker. How much it saves, or costs, depends on where the two
+    /// Whether the next search is to use the workers. How much they save, or cost, depends on where the
     /// threads run, which changes from run to run, so the searches are timed both ways.
     bool works_ahead();
     void note_pace(bool ahead, std::chrono::steady_clock::duration taken, int expansions);
@@ -67,8 +67,10 @@ private:
     std::vector<CostCell> records_;
     std::vector<int> free_records_;
     MovesAhead::Mode ahead_mode_ = MovesAhead::Mode::on;
+    /// How many workers were asked for; none: as many as pay.
+    int ahead_workers_ = 0;
     std::unique_ptr<MovesAhead> ahead_;
-    /// The time that searches took without the worker and with it, and the cells that they expanded, each
+    /// The time that searches took without the workers and with them, and the cells that they expanded, each
     /// sum fading as more are added.
     struct Pace {
         double seconds = 0;

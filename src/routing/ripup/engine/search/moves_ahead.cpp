@@ -1,5 +1,6 @@
 #include "routing/ripup/engine/search/moves_ahead.h"
 
+#include <algorithm>
 #include <new>
 
 #if defined(__SSE2__)
@@ -22,25 +23,51 @@ void pause()
 
 } // namespace
 
-MovesAhead::MovesAhead(Mode mode)
+MovesAhead::MovesAhead(Mode mode, int workers)
     : mode_(mode), ring_(std::make_unique<std::atomic<uint64_t>[]>(places)),
-      blocks_(std::make_unique<Block[]>(places)), worker_([this] { serve(); })
+      blocks_(std::make_unique<Block[]>(places))
 {
+    // Where a thread can't be started, those started are stopped again before the failure goes on.
+    struct Stopping {
+        MovesAhead& ahead;
+        bool started = false;
+        ~Stopping()
+        {
+            if (!started)
+                ahead.stop();
+        }
+    } stopping{*this};
+    for (int number = 0; number < std::max(workers, 1); ++number) {
+        auto& worker = *workers_.emplace_back(std::make_unique<Worker>());
+        worker.number = number;
+        worker.thread = std::thread([this, &worker] { serve(worker); });
+    }
+    stopping.started = true;
 }
 
 MovesAhead::~MovesAhead()
 {
+    stop();
+}
+
+void MovesAhead::stop()
+{
     search_on_.store(quitting, std::memory_order_seq_cst);
-    search_on_.notify_one();
-    worker_.join();
+    search_on_.notify_all();
+    for (const std::unique_ptr<Worker>& worker : workers_)
+        if (worker->thread.joinable())
+            worker->thread.join();
 }
 
 void MovesAhead::begin(const Job& job, const MoveChecker& checker, const SearchRequest& request)
 {
     job_ = job;
-    frame_.emplace(*job.frame);
-    request_ = request;
-    checker_.emplace(checker, *frame_, request_);
+    for (const std::unique_ptr<Worker>& worker : workers_) {
+        worker->frame.emplace(*job.frame);
+        worker->request = request;
+        worker->checker.emplace(checker, *worker->frame, worker->request);
+        worker->processed.store(0, std::memory_order_relaxed);
+    }
     for (int direction = 0; direction < direction_count; ++direction)
         steps_[direction] = job.map->step_of(static_cast<Direction>(direction));
     if (++search_ == quitting) {
@@ -53,53 +80,54 @@ void MovesAhead::begin(const Job& job, const MoveChecker& checker, const SearchR
     shown_ = 0;
     shown_before_ = 0;
     published_head_.store(0, std::memory_order_relaxed);
-    processed_.store(0, std::memory_order_relaxed);
-    // Sequentially consistent with the worker's `sleeping_` and `inside_`: either it sees the search, or this
-    // sees that it sleeps and wakes it. The store also releases all of the above to it.
+    // Sequentially consistent with the workers' `sleeping_` and `inside`: either a worker sees the search,
+    // or this sees that one sleeps and wakes them. The store also releases all of the above to them.
     search_on_.store(search_, std::memory_order_seq_cst);
-    if (sleeping_.load(std::memory_order_seq_cst))
-        search_on_.notify_one();
+    if (sleeping_.load(std::memory_order_seq_cst) != 0)
+        search_on_.notify_all();
 }
 
 void MovesAhead::end()
 {
-    // Sequentially consistent with the worker's store to `inside_` and its load of `search_on_` that follows:
-    // either the worker sees that the search is over before it starts on it, or this sees that it has it and
-    // waits until it lets go, which it does with a release.
+    // Sequentially consistent with each worker's store to `inside` and its load of `search_on_` that
+    // follows: either the worker sees that the search is over before it starts on it, or this sees that it
+    // has it and waits until it lets go, which it does with a release.
     search_on_.store(no_search, std::memory_order_seq_cst);
-    while (inside_.load(std::memory_order_seq_cst) == search_)
-        pause();
-    checker_.reset();
+    for (const std::unique_ptr<Worker>& worker : workers_) {
+        while (worker->inside.load(std::memory_order_seq_cst) == search_)
+            pause();
+        worker->checker.reset();
+    }
 }
 
-void MovesAhead::serve()
+void MovesAhead::serve(Worker& worker)
 {
     uint32_t last = no_search;
     for (;;) {
         const uint32_t search = next_search(last);
         if (search == quitting)
             return;
-        inside_.store(search, std::memory_order_seq_cst);
+        worker.inside.store(search, std::memory_order_seq_cst);
         if (search_on_.load(std::memory_order_seq_cst) == search) {
             try {
-                work_on(search);
+                work_on(worker, search);
             } catch (const std::bad_alloc&) {
                 // The worker's notes of the cells could not grow. The search asks the mapper itself for the
-                // rest, and finds the same; only a search that waits for the worker is told to go on.
-                pass_over(search);
+                // rest, and finds the same; only a search that waits for the workers is told to go on.
+                pass_over(worker, search);
             }
         }
         // Release: all that the worker read of the search comes before the search is taken back.
-        inside_.store(no_search, std::memory_order_release);
+        worker.inside.store(no_search, std::memory_order_release);
         last = search;
     }
 }
 
-void MovesAhead::pass_over(uint32_t search)
+void MovesAhead::pass_over(Worker& worker, uint32_t search)
 {
     while (search_on_.load(std::memory_order_relaxed) == search) {
         // Acquire and release: as `work_on` hands on the count of the cells that it has been through.
-        processed_.store(published_head_.load(std::memory_order_acquire), std::memory_order_release);
+        worker.processed.store(published_head_.load(std::memory_order_acquire), std::memory_order_release);
         pause();
     }
 }
@@ -114,58 +142,65 @@ uint32_t MovesAhead::next_search(uint32_t last)
             return search;
         pause();
     }
-    sleeping_.store(true, std::memory_order_seq_cst);
+    sleeping_.fetch_add(1, std::memory_order_seq_cst);
     uint32_t search = search_on_.load(std::memory_order_seq_cst);
     while (!is_new(search)) {
         search_on_.wait(search, std::memory_order_acquire);
         search = search_on_.load(std::memory_order_acquire);
     }
-    sleeping_.store(false, std::memory_order_relaxed);
+    sleeping_.fetch_sub(1, std::memory_order_relaxed);
     return search;
 }
 
-void MovesAhead::work_on(uint32_t search)
+void MovesAhead::work_on(Worker& worker, uint32_t search)
 {
     // The newest first: the search is likeliest to expand those next, as the cheapest of its open cells are
     // most often those that its latest expansions opened.
-    waiting_.clear();
+    std::vector<Waiting>& waiting = worker.waiting;
+    std::vector<uint16_t>& seen = worker.seen;
+    waiting.clear();
     uint32_t taken = 0;
-    if (seen_.size() != job_.map->cell_count() || ++seen_stamp_ == 0) {
-        seen_.assign(job_.map->cell_count(), 0);
-        seen_stamp_ = 1;
+    if (seen.size() != job_.map->cell_count() || ++worker.seen_stamp == 0) {
+        seen.assign(job_.map->cell_count(), 0);
+        worker.seen_stamp = 1;
     }
+    const uint16_t stamp = worker.seen_stamp;
+    const auto count = static_cast<uint32_t>(workers_.size());
+    const auto number = static_cast<uint32_t>(worker.number);
     // Relaxed: a stale look only delays the stop, and `end` waits for it.
     while (search_on_.load(std::memory_order_relaxed) == search) {
         // Acquire: the cells counted are in the ring.
         const uint32_t head = published_head_.load(std::memory_order_acquire);
         for (; taken != head; ++taken) {
             const uint64_t cell = ring_[taken & last_place].load(std::memory_order_relaxed);
-            seen_[static_cast<uint32_t>(cell)] = seen_stamp_;
-            waiting_.push_back({cell, taken});
+            seen[static_cast<uint32_t>(cell)] = stamp;
+            if (taken % count == number)
+                waiting.push_back({cell, taken});
         }
-        if (waiting_.empty()) {
-            if (processed_.load(std::memory_order_relaxed) != taken)
-                processed_.store(taken, std::memory_order_release);
+        if (waiting.empty()) {
+            if (worker.processed.load(std::memory_order_relaxed) != taken)
+                worker.processed.store(taken, std::memory_order_release);
             pause();
             continue;
         }
-        const Waiting next = waiting_.back();
-        waiting_.pop_back();
+        const Waiting next = waiting.back();
+        waiting.pop_back();
         // Its place has been taken again once a cell so many later is in; the later one may have been
         // answered for, and the search may be reading that.
         if (taken - next.position <= places)
-            answer(search, next);
+            answer(worker, search, next);
     }
 }
 
-void MovesAhead::answer(uint32_t search, Waiting waiting)
+void MovesAhead::answer(Worker& worker, uint32_t search, Waiting waiting)
 {
     using enum SteeredPoint::Effect;
     const auto offset = static_cast<uint32_t>(waiting.cell);
     DirectionSet barred = static_cast<DirectionSet>(waiting.cell >> 32);
 
     // The points of the cell and of its neighbours, as the search finds them for its moves.
-    const SearchFrame& frame = *frame_;
+    const SearchFrame& frame = *worker.frame;
+    const MoveChecker& checker = *worker.checker;
     const Site site = job_.map->site_of(offset);
     const bool block_on_grid = frame.cr_block_on_grid(site);
     const SteeredPoint point =
@@ -184,9 +219,9 @@ void MovesAhead::answer(uint32_t search, Waiting waiting)
         // Nor those into cells that the search has opened: it has expanded them, or has found a path to
         // them that most often costs as little as the move would. The worker keeps its own note of those, as
         // reading the search's map would take the map's lines from the search's cache.
-        if (seen_[offset + steps_[direction]] == seen_stamp_)
+        if (worker.seen[offset + steps_[direction]] == worker.seen_stamp)
             continue;
-        const Point on_grid_to = point.at + checker_->pitch_step(direction);
+        const Point on_grid_to = point.at + checker.pitch_step(direction);
         Point to = on_grid_to;
         bool on_grid = true;
         if (!block_on_grid) {
@@ -197,9 +232,9 @@ void MovesAhead::answer(uint32_t search, Waiting waiting)
             to = steered.at;
             on_grid = from_on_grid && to == on_grid_to;
         }
-        if (checker_->settled_by_pin_maps(site, on_grid, direction))
+        if (checker.settled_by_pin_maps(site, on_grid, direction))
             continue;
-        if (const std::optional<Passage> passage = checker_->ask_within_window(site.layer, point.at, to)) {
+        if (const std::optional<Passage> passage = checker.ask_within_window(site.layer, point.at, to)) {
             answers.learn(direction, *passage);
         }
     }

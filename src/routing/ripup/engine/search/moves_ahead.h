@@ -1,4 +1,4 @@
-// A second thread that asks the mapper about the moves out of the cells that a search has opened, while the
+// Worker threads that ask the mapper about the moves out of the cells that a search has opened, while the
 // search is busy elsewhere, so that many of its expansions find the answers ready.
 #pragma once
 
@@ -14,7 +14,8 @@ namespace tessel::ripup {
 /// Within one search the copper stays as it is, so what the mapper says of a move depends on nothing but the
 /// move: an answer found ahead is the answer that the search would find itself. The search takes those that
 /// are ready and asks for the others, so it decides as it would alone, whatever the timing. One search at a
-/// time; the thread waits between searches and lives as long as this does.
+/// time; each worker answers for its share of the cells, waits between searches, and lives as long as this
+/// does.
 class MovesAhead {
 public:
     /// `lockstep`, for tests: every expansion waits until each cell opened before it has been answered for.
@@ -27,17 +28,18 @@ public:
         int direction_count = direction_count;
     };
 
-    explicit MovesAhead(Mode mode);
+    /// At least one worker.
+    MovesAhead(Mode mode, int workers);
     MovesAhead(const MovesAhead&) = delete;
     MovesAhead& operator=(const MovesAhead&) = delete;
     ~MovesAhead();
 
     Mode mode() const { return mode_; }
 
-    /// Hands the worker a search whose moves `checker` checks. The worker asks a copy of it, for copies of
-    /// the frame and the request, which lie apart from what the search writes as it goes.
+    /// Hands the workers a search whose moves `checker` checks. Each asks a copy of it, for copies of the
+    /// frame and the request, which lie apart from what the search and the other workers write as they go.
     void begin(const Job& job, const MoveChecker& checker, const SearchRequest& request);
-    /// Takes the search back: once this returns, the worker has left all of it.
+    /// Takes the search back: once this returns, every worker has left all of it.
     void end();
 
     /// The search has opened the cell at `offset`, and won't make the moves in `barred` from it: the cell's
@@ -48,8 +50,8 @@ public:
         ring_[position & last_place].store(offset | uint64_t{barred} << 32, std::memory_order_relaxed);
         return position;
     }
-    /// Lets the worker see the cells opened so far. Once an expansion: the worker watches the count, and
-    /// each store takes it from the worker's cache.
+    /// Lets the workers see the cells opened so far. Once an expansion: the workers watch the count, and
+    /// each store takes it from their caches.
     void publish()
     {
         shown_before_ = shown_;
@@ -71,8 +73,9 @@ public:
     {
         if (mode_ != Mode::lockstep)
             return;
-        while (processed_.load(std::memory_order_acquire) != head_)
-            std::this_thread::yield();
+        for (const std::unique_ptr<Worker>& worker : workers_)
+            while (worker->processed.load(std::memory_order_acquire) != head_)
+                std::this_thread::yield();
         shown_before_ = head_;
     }
 
@@ -109,27 +112,49 @@ private:
     };
     static uint64_t tag_of(uint32_t search, uint32_t position) { return uint64_t{search} << 32 | position; }
 
-    void serve();
-    /// The search handed out after `last`, or `quitting`.
-    uint32_t next_search(uint32_t last);
-    void work_on(uint32_t search);
-    /// Lets the search go on without answers until it ends.
-    void pass_over(uint32_t search);
     /// A cell opened and not yet answered for: its entry in the ring, and its place.
     struct Waiting {
         uint64_t cell;
         uint32_t position;
     };
-    void answer(uint32_t search, Waiting waiting);
+    /// A worker answers for the cells whose places leave its number over when divided by the count of the
+    /// workers: the cells that an expansion opens lie next to each other, and so are shared out.
+    struct alignas(64) Worker {
+        int number = 0;
+        // Written by the search's thread as it hands a search out, and read by the worker only while it has
+        // the search.
+        std::optional<SearchFrame> frame;
+        SearchRequest request;
+        std::optional<MoveChecker> checker;
+        // Each on a cache line of its own, apart from what the other threads read.
+        /// How many of the cells the worker has been through.
+        alignas(64) std::atomic<uint32_t> processed{0};
+        /// The search that the worker has taken.
+        std::atomic<uint32_t> inside{no_search};
+        // The worker's own.
+        /// Its cells opened and not yet answered for, the newest last.
+        alignas(64) std::vector<Waiting> waiting;
+        /// By the offset of a cell, whether the search has opened it: where it holds the stamp of the search.
+        std::vector<uint16_t> seen;
+        uint16_t seen_stamp = 0;
+        std::thread thread;
+    };
+
+    /// Has the workers finish, and waits until they have.
+    void stop();
+    void serve(Worker& worker);
+    /// The search handed out after `last`, or `quitting`.
+    uint32_t next_search(uint32_t last);
+    void work_on(Worker& worker, uint32_t search);
+    /// Lets the search go on without the worker's answers until it ends.
+    void pass_over(Worker& worker, uint32_t search);
+    void answer(Worker& worker, uint32_t search, Waiting waiting);
 
     const Mode mode_;
 
-    // Written by the search's thread as it hands a search out, and read by the worker only while it has the
-    // search.
+    // Written by the search's thread as it hands a search out, and read by the workers only while they have
+    // the search.
     Job job_;
-    std::optional<SearchFrame> frame_;
-    SearchRequest request_;
-    std::optional<MoveChecker> checker_;
     std::array<ptrdiff_t, direction_count> steps_{};
     /// The searches are numbered from one, so that no tag of an earlier one is taken for this one's.
     uint32_t search_ = no_search;
@@ -137,27 +162,19 @@ private:
     std::unique_ptr<std::atomic<uint64_t>[]> ring_;
     std::unique_ptr<Block[]> blocks_;
 
-    // Each on a cache line of its own, apart from what the other thread reads: a store to a line that the
-    // other thread holds takes it away from there.
+    // Each on a cache line of its own, apart from what the other threads read: a store to a line that
+    // another thread holds takes it away from there.
     /// The search's own count of the cells opened.
     alignas(64) uint32_t head_ = 0;
     /// The count as last published, and as published before that.
     uint32_t shown_ = 0;
     uint32_t shown_before_ = 0;
     alignas(64) std::atomic<uint32_t> published_head_{0};
-    /// How many of the cells the worker has been through.
-    alignas(64) std::atomic<uint32_t> processed_{0};
-    /// The search that the worker may take, and the one that it has taken.
+    /// The search that the workers may take.
     alignas(64) std::atomic<uint32_t> search_on_{no_search};
-    std::atomic<uint32_t> inside_{no_search};
-    std::atomic<bool> sleeping_{false};
-    // The worker's own.
-    /// The cells opened and not yet answered for, the newest last.
-    alignas(64) std::vector<Waiting> waiting_;
-    /// By the offset of a cell, whether the search has opened it: where it holds the stamp of the search.
-    std::vector<uint16_t> seen_;
-    uint16_t seen_stamp_ = 0;
-    std::thread worker_;
+    /// How many workers sleep until a search is handed out.
+    std::atomic<int> sleeping_{0};
+    std::vector<std::unique_ptr<Worker>> workers_;
 };
 
 } // namespace tessel::ripup
