@@ -11,7 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace tessel::ripup {
@@ -1039,6 +1041,28 @@ TEST(RipupAhead, TheWorkersAnswerForAMoveIsTheSearchsOwn)
             EXPECT_GT(crossings.size(), 1) << capacity;
         }
     }
+}
+
+/// Work handed out between searches is done however long the workers have slept before and after it, and
+/// what it fails with comes back to the caller.
+TEST(RipupAhead, WorkAsideIsDoneAfterTheWorkersSleepAndItsFailureComesBack)
+{
+    MovesAhead ahead{MovesAhead::Mode::on, 2};
+    int done = 0;
+    // Long enough for the workers to stop looking and sleep: after the work, and before the next.
+    const auto sleep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    for (int round = 0; round < 3; ++round) {
+        ahead.run_aside([&] { ++done; });
+        sleep();
+        EXPECT_EQ(ahead.wait_aside(), nullptr);
+        sleep();
+    }
+    EXPECT_EQ(done, 3);
+    ahead.run_aside([] { throw std::bad_alloc(); });
+    const std::exception_ptr failure = ahead.wait_aside();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_THROW(std::rethrow_exception(failure), std::bad_alloc);
+    EXPECT_EQ(ahead.wait_aside(), nullptr);
 }
 
 /// With one worker or several, whether every move waits for its answers or takes what is ready, each search

@@ -48,13 +48,12 @@ constexpr TurnTable orthogonal_turns = turns_of(orthogonal_count);
 /// One run of the search over a marked window.
 class CostRouter::Search {
 public:
-    Search(CostRouter& router, const SearchFrame& frame, const SearchRequest& request, MovesAhead* ahead)
+    Search(CostRouter& router, const SearchFrame& frame, const SearchRequest& request, MoveChecker checker,
+           MovesAhead* ahead)
         : board_(router.board_), costs_(router.costs_), map_(router.map_), cells_(map_.cells().data()),
           open_list_(router.open_list_), records_(ready(router.records_)),
           free_records_(ready(router.free_records_)), frame_(frame), request_(request),
-          checker_(router.board_, router.window_knowledge_, map_.grid(), frame, request, costs_,
-                   router.necked_width_),
-          ahead_(ahead),
+          checker_(std::move(checker)), ahead_(ahead),
           direction_count_(board_.net(request.pins.net).kind == NetKind::power ? orthogonal_count
                                                                                : direction_count),
           turns_(direction_count_ == direction_count ? &every_turn : &orthogonal_turns),
@@ -542,11 +541,31 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
         if (!ahead_)
             ahead_mode_ = MovesAhead::Mode::off;
     }
+    // With workers, the first of them builds the mapper's cache for the window while this thread fills the
+    // pin maps and marks the window. Nothing else is asked of the mapper until the build is done.
+    MoveChecker::CacheBuilder builder;
+    if (ahead_)
+        builder = [&ahead = *ahead_](Mapper& mapper) {
+            ahead.run_aside([&mapper] { mapper.mapper_build_window(); });
+        };
+    struct Building {
+        MovesAhead* ahead;
+        ~Building()
+        {
+            if (ahead)
+                ahead->wait_aside();
+        }
+    } building{ahead_.get()};
+    MoveChecker checker{board_, window_knowledge_, map_.grid(), frame, request,
+                        costs_, necked_width_,     builder};
     cr_mark_window(map_, board_, frame, costs_, request);
+    if (ahead_)
+        if (const std::exception_ptr failure = ahead_->wait_aside())
+            std::rethrow_exception(failure);
     host_.sr_cb_window(frame.window());
     std::optional<SearchResult> result;
     const bool ahead = works_ahead();
-    Search search{*this, frame, request, ahead ? ahead_.get() : nullptr};
+    Search search{*this, frame, request, std::move(checker), ahead ? ahead_.get() : nullptr};
     const auto began = std::chrono::steady_clock::now();
     const std::optional<CostCell> target = search.run();
     note_pace(ahead, std::chrono::steady_clock::now() - began, search.expansions());

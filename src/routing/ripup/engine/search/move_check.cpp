@@ -35,7 +35,7 @@ void WindowKnowledge::learnt_for(const Setting& setting, uint64_t generation)
 
 MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid,
                          const SearchFrame& frame, const SearchRequest& request, const PassCosts& costs,
-                         int32_t necked_width)
+                         int32_t necked_width, const CacheBuilder& builder)
     : board_(board), known_(known), grid_(grid), frame_(&frame), request_(&request),
       own_(board.own_copper(request.pins)), net_width_(board.net(request.pins.net).width),
       necked_width_(necked_width), net_reach_(Shape::reach_of_line(net_width_)),
@@ -55,17 +55,18 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
                                            net_width_, clearance,     board.via_radius, board.layers.count};
     const bool holds = known.holds_for(setting, board.mapper.generation());
     pin_maps_ = &known.pin_maps();
-    if (holds) {
-        // The mapper keeps one window in its cache, and the order in which it meets things depends on it.
-        if (!board.mapper.mapper_caches_window(surroundings))
-            board.mapper.mapper_cache_window(surroundings);
+    // The mapper keeps one window in its cache, and the order in which it meets things depends on it.
+    const std::span<const WindowCache::Entry> objects = board.mapper.mapper_gather_window(surroundings);
+    if (builder && board.mapper.mapper_window_unbuilt())
+        builder(board.mapper);
+    else
+        board.mapper.mapper_build_window();
+    if (holds)
         return;
-    }
-
-    // The cache's entries hold all that the maps need, and the mapper's nodes lie far apart.
+    // The cache's entries hold all that the maps need, and the mapper's nodes lie far apart. The maps read
+    // nothing of the mapper that its cache's build writes.
     known.board_pin_maps().fill_window(known.pin_maps(), board.mapper, grid, frame.cells(),
-                                       board.layers.count, surroundings,
-                                       board.mapper.mapper_cache_window(surroundings), own_, track_reach);
+                                       board.layers.count, surroundings, objects, own_, track_reach);
     known.learnt_for(setting, board.mapper.generation());
 }
 

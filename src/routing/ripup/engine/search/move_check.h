@@ -5,6 +5,8 @@
 #include "routing/ripup/engine/search/search.h"
 #include "routing/ripup/engine/search/search_frame.h"
 
+#include <functional>
+
 namespace tessel::ripup {
 
 struct Passage {
@@ -149,10 +151,16 @@ private:
 
 class MoveChecker {
 public:
+    /// Builds the mapper's cache for a window on another thread: starts `mapper_build_window` there, and
+    /// returns. The caller waits for it to finish before anything is asked of the mapper or the checker.
+    using CacheBuilder = std::function<void(Mapper& mapper)>;
+
     /// Fills the pin maps and the mapper's cache for the frame's window, unless what is known of the window
-    /// still holds. Nothing may be added to the board or taken from it while this lives.
+    /// still holds. Nothing may be added to the board or taken from it while this lives. With a `builder`,
+    /// the cache is built on another thread while the pin maps are filled.
     MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid, const SearchFrame& frame,
-                const SearchRequest& request, const PassCosts& costs, int32_t necked_width);
+                const SearchRequest& request, const PassCosts& costs, int32_t necked_width,
+                const CacheBuilder& builder = {});
     /// A copy for copies of the frame and the request, which knows nothing yet of the routes.
     MoveChecker(const MoveChecker& checker, const SearchFrame& frame, const SearchRequest& request)
         : MoveChecker(checker)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -53,7 +54,7 @@ MovesAhead::~MovesAhead()
 void MovesAhead::stop()
 {
     search_on_.store(quitting, std::memory_order_seq_cst);
-    search_on_.notify_all();
+    wake_workers();
     for (const std::unique_ptr<Worker>& worker : workers_)
         if (worker->thread.joinable())
             worker->thread.join();
@@ -70,7 +71,7 @@ void MovesAhead::begin(const Job& job, const MoveChecker& checker, const SearchR
     }
     for (int direction = 0; direction < direction_count; ++direction)
         steps_[direction] = job.map->step_of(static_cast<Direction>(direction));
-    if (++search_ == quitting) {
+    if (++search_ >= working_aside) {
         // Tags of so many searches ago would be taken for new ones.
         for (uint32_t place = 0; place < places; ++place)
             blocks_[place].tag.store(0, std::memory_order_relaxed);
@@ -83,8 +84,7 @@ void MovesAhead::begin(const Job& job, const MoveChecker& checker, const SearchR
     // Sequentially consistent with the workers' `sleeping_` and `inside`: either a worker sees the search,
     // or this sees that one sleeps and wakes them. The store also releases all of the above to them.
     search_on_.store(search_, std::memory_order_seq_cst);
-    if (sleeping_.load(std::memory_order_seq_cst) != 0)
-        search_on_.notify_all();
+    wake_workers();
 }
 
 void MovesAhead::end()
@@ -104,9 +104,13 @@ void MovesAhead::serve(Worker& worker)
 {
     uint32_t last = no_search;
     for (;;) {
-        const uint32_t search = next_search(last);
+        const uint32_t search = next_search(worker, last);
         if (search == quitting)
             return;
+        if (search == working_aside) {
+            work_aside();
+            continue;
+        }
         worker.inside.store(search, std::memory_order_seq_cst);
         if (search_on_.load(std::memory_order_seq_cst) == search) {
             try {
@@ -132,9 +136,48 @@ void MovesAhead::pass_over(Worker& worker, uint32_t search)
     }
 }
 
-uint32_t MovesAhead::next_search(uint32_t last)
+void MovesAhead::run_aside(std::function<void()> work)
 {
-    const auto is_new = [&](uint32_t search) { return search != no_search && search != last; };
+    aside_work_ = std::move(work);
+    aside_failure_ = nullptr;
+    aside_done_.store(false, std::memory_order_relaxed);
+    // As in `begin`: the first worker sees the work, or this wakes it. The store also releases the work.
+    search_on_.store(working_aside, std::memory_order_seq_cst);
+    wake_workers();
+}
+
+std::exception_ptr MovesAhead::wait_aside()
+{
+    // Acquire: all that the work wrote is there to be read.
+    while (!aside_done_.load(std::memory_order_acquire))
+        pause();
+    // A sleeping worker wakes only to a value other than the one that it went to sleep on, which may be
+    // this work's: it is woken to another before the next work is handed out.
+    search_on_.store(no_search, std::memory_order_seq_cst);
+    wake_workers();
+    return std::exchange(aside_failure_, nullptr);
+}
+
+void MovesAhead::work_aside()
+{
+    try {
+        aside_work_();
+    } catch (...) {
+        aside_failure_ = std::current_exception();
+    }
+    aside_work_ = nullptr;
+    // Release: the work's writes come before the caller sees that it is done.
+    aside_done_.store(true, std::memory_order_release);
+}
+
+uint32_t MovesAhead::next_search(Worker& worker, uint32_t last)
+{
+    const auto is_new = [&](uint32_t search) {
+        // Work aside is the first worker's, and only until it is done.
+        if (search == working_aside)
+            return worker.number == 0 && !aside_done_.load(std::memory_order_acquire);
+        return search != no_search && search != last;
+    };
     for (int spin = 0; spin < spins_before_sleeping; ++spin) {
         // Acquire: the job and the checker were written before the search was handed out.
         const uint32_t search = search_on_.load(std::memory_order_acquire);
@@ -142,14 +185,29 @@ uint32_t MovesAhead::next_search(uint32_t last)
             return search;
         pause();
     }
+    std::unique_lock lock(sleep_mutex_);
     sleeping_.fetch_add(1, std::memory_order_seq_cst);
     uint32_t search = search_on_.load(std::memory_order_seq_cst);
     while (!is_new(search)) {
-        search_on_.wait(search, std::memory_order_acquire);
+        woken_.wait(lock);
         search = search_on_.load(std::memory_order_acquire);
     }
     sleeping_.fetch_sub(1, std::memory_order_relaxed);
     return search;
+}
+
+void MovesAhead::wake_workers()
+{
+    // Sequentially consistent with a worker's count of itself among the sleeping and its look at
+    // `search_on_` that follows: either it sees what was stored there before this, or this sees that it
+    // sleeps. The lock is taken once the worker waits, so the call can't slip in between its look and its
+    // wait.
+    if (sleeping_.load(std::memory_order_seq_cst) == 0)
+        return;
+    {
+        const std::lock_guard lock(sleep_mutex_);
+    }
+    woken_.notify_all();
 }
 
 void MovesAhead::work_on(Worker& worker, uint32_t search)

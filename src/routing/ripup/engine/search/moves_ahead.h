@@ -5,7 +5,11 @@
 #include "routing/ripup/engine/search/move_check.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -41,6 +45,11 @@ public:
     void begin(const Job& job, const MoveChecker& checker, const SearchRequest& request);
     /// Takes the search back: once this returns, every worker has left all of it.
     void end();
+
+    /// Between searches, has a worker do `work` while the caller goes on.
+    void run_aside(std::function<void()> work);
+    /// Waits until the work handed out last is done: what it failed with, if it failed.
+    std::exception_ptr wait_aside();
 
     /// The search has opened the cell at `offset`, and won't make the moves in `barred` from it: the cell's
     /// place in the order of opening.
@@ -103,6 +112,8 @@ private:
     /// What `search_on_` holds while no search is handed out, and when the worker is to finish.
     static constexpr uint32_t no_search = 0;
     static constexpr uint32_t quitting = ~uint32_t{0};
+    /// While work is handed out between searches.
+    static constexpr uint32_t working_aside = quitting - 1;
 
     /// Apart from the others: the worker writes one while the search reads its neighbour.
     struct alignas(64) Block {
@@ -143,8 +154,12 @@ private:
     /// Has the workers finish, and waits until they have.
     void stop();
     void serve(Worker& worker);
-    /// The search handed out after `last`, or `quitting`.
-    uint32_t next_search(uint32_t last);
+    /// The search handed out after `last`, `working_aside` for the first worker, or `quitting`.
+    uint32_t next_search(Worker& worker, uint32_t last);
+    /// Does the work handed out between searches.
+    void work_aside();
+    /// Wakes the sleeping workers, once what they are to see has been stored.
+    void wake_workers();
     void work_on(Worker& worker, uint32_t search);
     /// Lets the search go on without the worker's answers until it ends.
     void pass_over(Worker& worker, uint32_t search);
@@ -172,9 +187,15 @@ private:
     alignas(64) std::atomic<uint32_t> published_head_{0};
     /// The search that the workers may take.
     alignas(64) std::atomic<uint32_t> search_on_{no_search};
-    /// How many workers sleep until a search is handed out.
+    /// How many workers sleep until a search or work is handed out, and what they sleep on.
     std::atomic<int> sleeping_{0};
+    std::mutex sleep_mutex_;
+    std::condition_variable woken_;
     std::vector<std::unique_ptr<Worker>> workers_;
+    /// The work handed out between searches, for the first worker, and what it failed with.
+    std::function<void()> aside_work_;
+    std::exception_ptr aside_failure_;
+    alignas(64) std::atomic<bool> aside_done_{true};
 };
 
 } // namespace tessel::ripup

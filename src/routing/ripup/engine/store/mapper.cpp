@@ -34,6 +34,7 @@ void Mapper::mapper_init()
     too_deep_ = false;
     buckets_.clear();
     cache_ = {};
+    unbuilt_.reset();
     kept_ = {};
     ++generation_;
     builds_ = {};
@@ -268,11 +269,12 @@ bool Mapper::mapper_find_line(int layer, Point from, Point to, int32_t width, co
 void Mapper::drop_windows()
 {
     cache_.drop();
+    unbuilt_.reset();
     for (KeptWindow& kept : kept_)
         kept.cache.drop();
 }
 
-std::span<const WindowCache::Entry> Mapper::mapper_cache_window(const Box& window)
+std::span<const WindowCache::Entry> Mapper::mapper_gather_window(const Box& window)
 {
     if (cache_.is_of(window))
         return window_objects_.all();
@@ -295,8 +297,15 @@ std::span<const WindowCache::Entry> Mapper::mapper_cache_window(const Box& windo
     for (size_t k = 0; k < found.size(); ++k)
         objects[k] = entries_[found[k]];
     window_objects_.count = found.size();
-    cache_.build(window, window_objects_.all());
+    unbuilt_ = window;
     return window_objects_.all();
+}
+
+void Mapper::mapper_build_window()
+{
+    if (unbuilt_)
+        cache_.build(*unbuilt_, window_objects_.all());
+    unbuilt_.reset();
 }
 
 MemoryUsage Mapper::mapper_statistics() const

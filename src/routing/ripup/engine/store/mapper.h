@@ -8,6 +8,8 @@
 #include "routing/ripup/engine/store/shape.h"
 #include "routing/ripup/engine/store/window_cache.h"
 
+#include <optional>
+
 namespace tessel::ripup {
 
 struct MapperObject {
@@ -95,7 +97,18 @@ public:
 
     /// Speeds up the queries inside a window until the objects next change. Returns the objects there, in the
     /// order of a walk down the tree.
-    std::span<const WindowCache::Entry> mapper_cache_window(const Box& window);
+    std::span<const WindowCache::Entry> mapper_cache_window(const Box& window)
+    {
+        const std::span<const WindowCache::Entry> objects = mapper_gather_window(window);
+        mapper_build_window();
+        return objects;
+    }
+    /// The two halves of `mapper_cache_window`. Between them nothing else may be asked of the mapper, nor
+    /// anything changed in it, and the objects gathered may only be read: so the cache can be built on
+    /// another thread while the caller goes on.
+    std::span<const WindowCache::Entry> mapper_gather_window(const Box& window);
+    bool mapper_window_unbuilt() const { return unbuilt_.has_value(); }
+    void mapper_build_window();
     bool mapper_caches_window(const Box& window) const { return cache_.is_of(window); }
     /// Changes whenever an object is added, hidden or shown, so that what was learnt of the objects can be
     /// known to hold still.
@@ -248,6 +261,8 @@ private:
     /// What grows a box's sides by the clearance.
     WindowCache::Sides filter_reach_{};
     WindowCache cache_;
+    /// The window whose objects have been gathered for the cache, which is yet to be built.
+    std::optional<Box> unbuilt_;
     /// The objects of a window's cache, in the first places of a buffer that only grows, so that they are
     /// copied in without a look at its size each time.
     struct WindowObjects {
