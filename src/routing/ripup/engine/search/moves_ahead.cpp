@@ -69,8 +69,6 @@ void MovesAhead::begin(const Job& job, const MoveChecker& checker, const SearchR
         worker->checker.emplace(checker, *worker->frame, worker->request);
         worker->processed.store(0, std::memory_order_relaxed);
     }
-    for (int direction = 0; direction < direction_count; ++direction)
-        steps_[direction] = job.map->step_of(static_cast<Direction>(direction));
     if (++search_ >= working_aside) {
         // Tags of so many searches ago would be taken for new ones.
         for (uint32_t place = 0; place < places; ++place)
@@ -215,14 +213,8 @@ void MovesAhead::work_on(Worker& worker, uint32_t search)
     // The newest first: the search is likeliest to expand those next, as the cheapest of its open cells are
     // most often those that its latest expansions opened.
     std::vector<Waiting>& waiting = worker.waiting;
-    std::vector<uint16_t>& seen = worker.seen;
     waiting.clear();
     uint32_t taken = 0;
-    if (seen.size() != job_.map->cell_count() || ++worker.seen_stamp == 0) {
-        seen.assign(job_.map->cell_count(), 0);
-        worker.seen_stamp = 1;
-    }
-    const uint16_t stamp = worker.seen_stamp;
     const auto count = static_cast<uint32_t>(workers_.size());
     const auto number = static_cast<uint32_t>(worker.number);
     // Relaxed: a stale look only delays the stop, and `end` waits for it.
@@ -231,7 +223,6 @@ void MovesAhead::work_on(Worker& worker, uint32_t search)
         const uint32_t head = published_head_.load(std::memory_order_acquire);
         for (; taken != head; ++taken) {
             const uint64_t cell = ring_[taken & last_place].load(std::memory_order_relaxed);
-            seen[static_cast<uint32_t>(cell)] = stamp;
             if (taken % count == number)
                 waiting.push_back({cell, taken});
         }
@@ -274,11 +265,8 @@ void MovesAhead::answer(Worker& worker, uint32_t search, Waiting waiting)
         const auto direction = static_cast<Direction>(each);
         if (barred >> direction & 1)
             continue;
-        // Nor those into cells that the search has opened: it has expanded them, or has found a path to
-        // them that most often costs as little as the move would. The worker keeps its own note of those, as
-        // reading the search's map would take the map's lines from the search's cache.
-        if (worker.seen[offset + steps_[direction]] == worker.seen_stamp)
-            continue;
+        // Even those into cells that the search has opened: a better path to one still needs its move, and
+        // the search asks for those that it lacks itself.
         const Point on_grid_to = point.at + checker.pitch_step(direction);
         Point to = on_grid_to;
         bool on_grid = true;

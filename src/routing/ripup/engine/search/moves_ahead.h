@@ -145,9 +145,6 @@ private:
         // The worker's own.
         /// Its cells opened and not yet answered for, the newest last.
         alignas(64) std::vector<Waiting> waiting;
-        /// By the offset of a cell, whether the search has opened it: where it holds the stamp of the search.
-        std::vector<uint16_t> seen;
-        uint16_t seen_stamp = 0;
         std::thread thread;
     };
 
@@ -170,7 +167,6 @@ private:
     // Written by the search's thread as it hands a search out, and read by the workers only while they have
     // the search.
     Job job_;
-    std::array<ptrdiff_t, direction_count> steps_{};
     /// The searches are numbered from one, so that no tag of an earlier one is taken for this one's.
     uint32_t search_ = no_search;
     /// The cells opened, by their places: the offset, and the barred moves above it.
