@@ -177,16 +177,31 @@ TEST(RipupMoveCheck, RemembersWhereViasFitOnlyWhileTheCopperStays)
         return fits;
     };
 
+    // What a worker finds from the window's cache, and keeps nowhere.
+    const auto answers_within_window = [&] {
+        WindowKnowledge apart;
+        const MoveChecker checker{board, apart, map.grid(), frame, request, costs, 0};
+        std::vector<std::optional<bool>> fits;
+        for (const auto& [cell, at] : asked)
+            fits.push_back(checker.via_fits_within_window(cell, at));
+        return fits;
+    };
+    const auto as_optionals = [](const std::vector<bool>& fits) {
+        return std::vector<std::optional<bool>>(fits.begin(), fits.end());
+    };
+
     WindowKnowledge known;
     const std::vector<bool> before = fresh_answers();
     EXPECT_THAT(before, ElementsAre(false, true, false, false, true, false, true, false));
     EXPECT_EQ(remembered_answers(known), before);
     EXPECT_EQ(remembered_answers(known), before);
+    EXPECT_EQ(answers_within_window(), as_optionals(before));
 
     board.sr_route_new(1, {}, {{}, {{.at = {500, -300}, .radius = 30}}});
     const std::vector<bool> after = fresh_answers();
     EXPECT_FALSE(after[4]);
     EXPECT_EQ(remembered_answers(known), after);
+    EXPECT_EQ(answers_within_window(), as_optionals(after));
 }
 
 /// Six connections side by side, each window with a pad of no net and a track of another net beside its line:

@@ -225,7 +225,7 @@ private:
         };
         try_turns(turns & 0xF);
         if (cell.arrival.is_move())
-            try_vias(cell, point.at, block_on_grid);
+            try_vias(cell, point.at, block_on_grid, from.ahead);
         try_turns(turns & ~0xFU);
     }
 
@@ -301,7 +301,8 @@ private:
 
     /// `on_grid`: whether the cell lies on its grid point out of the ends' reach, on a layer that isn't
     /// steered.
-    [[gnu::always_inline]] void try_vias(const CostCell& cell, Point point, bool on_grid)
+    [[gnu::always_inline]] void try_vias(const CostCell& cell, Point point, bool on_grid,
+                                         const MoveAnswers* ahead)
     {
         std::optional<bool> via_fits;
         // The cell's own layer was closed as it was taken from the open list.
@@ -323,6 +324,8 @@ private:
             if (!improves(cost, total, rival, true) ||
                 (!(on_grid && frame_.is_unsteered(layer)) && frame_.cr_cell_point(site).at != point))
                 continue;
+            if (!via_fits && ahead)
+                via_fits = ahead->via_fits();
             if (!via_fits)
                 via_fits = checker_.cr_check_via(cell.site.index, point);
             if (!*via_fits)
@@ -389,7 +392,8 @@ private:
         records_[record].idle = idle;
         if (ahead_)
             records_[record].opened =
-                ahead_->opened(offset, idle.closed_edges() | too_sharp_after_arrival[arrival.code]);
+                ahead_->opened(offset, idle.closed_edges() | too_sharp_after_arrival[arrival.code],
+                               arrival.is_move() && map_.layers() > 1);
         open_list_.ol_push(total, record);
         return &records_[record];
     }

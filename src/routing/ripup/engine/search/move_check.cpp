@@ -135,16 +135,21 @@ bool MoveChecker::cr_check_via(Point cell, Point at)
     WindowKnowledge::ViaAnswer answer = known_.via_answer(cell);
     if (const std::optional<bool> known = answer.fits(at))
         return *known;
-    // A via may sit on its own net's tracks, and exactly on one of its vias. What the pin maps block is
-    // foreign.
-    const bool fits =
-        !(pin_maps_bar_vias_ && at == grid_.point_at(cell) && pin_maps_->pgrid_blocked_on_any(cell)) &&
-        !board_.mapper.mapper_find_round(at, board_.via_radius, [&](const MapperObject& object) {
-            return object.owner.net != own_.net ||
-                   (object.shape.kind == Shape::Kind::round && object.shape.from != at);
-        });
+    const bool fits = !pin_maps_bar_via(cell, at) &&
+                      !board_.mapper.mapper_find_round(at, board_.via_radius, foreign_to_via(at));
     answer.set(at, fits);
     return fits;
+}
+
+std::optional<bool> MoveChecker::via_fits_within_window(Point cell, Point at) const
+{
+    if (pin_maps_bar_via(cell, at))
+        return false;
+    const std::optional<bool> found =
+        board_.mapper.mapper_find_round_in_window(at, board_.via_radius, foreign_to_via(at));
+    if (!found)
+        return std::nullopt;
+    return !*found;
 }
 
 } // namespace tessel::ripup

@@ -34,7 +34,17 @@ public:
             passage.crossed.append(crossed_[direction][slot]);
         return passage;
     }
-    void forget() { flags_ = {}; }
+    /// What the via check says of a via in the cell, where it was worked out.
+    std::optional<bool> via_fits() const
+    {
+        return via_ == unknown_via ? std::nullopt : std::optional<bool>{via_ == via_fits_there};
+    }
+    void learn_via(bool fits) { via_ = fits ? via_fits_there : no_via_there; }
+    void forget()
+    {
+        flags_ = {};
+        via_ = unknown_via;
+    }
     void learn(Direction direction, const Passage& passage)
     {
         std::ranges::copy(passage.crossed, crossed_[direction].begin());
@@ -51,7 +61,13 @@ private:
     static constexpr int count_shift = 4;
     static_assert(most_crossed_routes < 1 << (8 - count_shift));
 
+    static constexpr uint8_t unknown_via = 0;
+    static constexpr uint8_t no_via_there = 1;
+    static constexpr uint8_t via_fits_there = 2;
+
     std::array<uint8_t, direction_count> flags_{};
+    /// Next to the flags, where a look at them finds it too.
+    uint8_t via_ = unknown_via;
     std::array<std::array<int32_t, most_crossed_routes>, direction_count> crossed_{};
 };
 
@@ -221,6 +237,8 @@ public:
     Point pitch_step(Direction direction) const { return pitch_steps_[direction]; }
     /// At the cell with this index, whose board point is `at`.
     bool cr_check_via(Point cell, Point at);
+    /// What `cr_check_via` finds, where the mapper's window cache settles it, and without keeping it.
+    std::optional<bool> via_fits_within_window(Point cell, Point at) const;
 
 private:
     Passage ask_mapper(int layer, Point from, Point to, bool necked) const
@@ -237,6 +255,19 @@ private:
         return learn_whether_crossable(slot);
     }
     bool learn_whether_crossable(int slot) const;
+    /// A via may sit on its own net's tracks, and exactly on one of its vias. What the pin maps block is
+    /// foreign.
+    bool pin_maps_bar_via(Point cell, Point at) const
+    {
+        return pin_maps_bar_vias_ && at == grid_.point_at(cell) && pin_maps_->pgrid_blocked_on_any(cell);
+    }
+    auto foreign_to_via(Point at) const
+    {
+        return [this, at](const MapperObject& object) {
+            return object.owner.net != own_.net ||
+                   (object.shape.kind == Shape::Kind::round && object.shape.from != at);
+        };
+    }
 
     const SrBoard& board_;
     WindowKnowledge& known_;

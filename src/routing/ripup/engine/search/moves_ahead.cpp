@@ -246,6 +246,7 @@ void MovesAhead::answer(Worker& worker, uint32_t search, Waiting waiting)
     using enum SteeredPoint::Effect;
     const auto offset = static_cast<uint32_t>(waiting.cell);
     DirectionSet barred = static_cast<DirectionSet>(waiting.cell >> 32);
+    const bool tries_vias = (waiting.cell >> vias_bit & 1) != 0;
 
     // The points of the cell and of its neighbours, as the search finds them for its moves.
     const SearchFrame& frame = *worker.frame;
@@ -284,6 +285,10 @@ void MovesAhead::answer(Worker& worker, uint32_t search, Waiting waiting)
             answers.learn(direction, *passage);
         }
     }
+    // The via check, which the search asks of most cells that it reaches by a move.
+    if (tries_vias)
+        if (const std::optional<bool> fits = checker.via_fits_within_window(site.index, point.at))
+            answers.learn_via(*fits);
     // Release: the answers are written before the search can see that they are there.
     block.tag.store(tag_of(search, waiting.position), std::memory_order_release);
 }

@@ -51,12 +51,13 @@ public:
     /// Waits until the work handed out last is done: what it failed with, if it failed.
     std::exception_ptr wait_aside();
 
-    /// The search has opened the cell at `offset`, and won't make the moves in `barred` from it: the cell's
-    /// place in the order of opening.
-    uint32_t opened(size_t offset, DirectionSet barred)
+    /// The search has opened the cell at `offset`, won't make the moves in `barred` from it, and tries vias
+    /// from it where `tries_vias`: the cell's place in the order of opening.
+    uint32_t opened(size_t offset, DirectionSet barred, bool tries_vias)
     {
         const uint32_t position = head_++;
-        ring_[position & last_place].store(offset | uint64_t{barred} << 32, std::memory_order_relaxed);
+        ring_[position & last_place].store(offset | uint64_t{barred} << 32 | uint64_t{tries_vias} << vias_bit,
+                                           std::memory_order_relaxed);
         return position;
     }
     /// Lets the workers see the cells opened so far. Once an expansion: the workers watch the count, and
@@ -107,6 +108,8 @@ public:
     }
 
 private:
+    /// The bit of a cell's entry in the ring that says whether the search tries vias from it.
+    static constexpr int vias_bit = 40;
     static constexpr uint32_t places = 1U << 14;
     static constexpr uint32_t last_place = places - 1;
     /// What `search_on_` holds while no search is handed out, and when the worker is to finish.

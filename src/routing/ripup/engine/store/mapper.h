@@ -92,6 +92,18 @@ public:
             [&](const WindowCache::Entry& entry) { return clashes_with_round(entry, round); });
     }
 
+    /// As `mapper_find_round`, but only where the window cache covers the spot: nothing where it does not.
+    /// Reads no scratch, as `find_in_window`.
+    template <typename Matters>
+    std::optional<bool> mapper_find_round_in_window(Point centre, int32_t radius, Matters&& matters) const
+    {
+        const Shape round = Shape::of_round(centre, radius);
+        return cache_.find(WindowCache::sides_of(round.box) + filter_reach_,
+                           WindowCache::layer_bits(every_layer), [&](const WindowCache::Entry& entry) {
+                               return matters(object_of(entry)) && clashes_with_round(entry, round);
+                           });
+    }
+
     /// Whether anything but its own copper is within the clearance of a track segment.
     bool mapper_find_line(int layer, Point from, Point to, int32_t width, const OwnCopper& own) const;
 
