@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <limits>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -532,7 +533,7 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
         return std::nullopt;
 
     // A worker only pays where a processor of its own can run it, and a third one gains little more than it
-    // costs. Where no thread can be started, the searches go without.
+    // costs. Where no thread can be started, or the workers' buffers can't be had, the searches go without.
     if (!ahead_ && ahead_mode_ != MovesAhead::Mode::off) {
         constexpr int most_workers_that_pay = 2;
         const auto others = static_cast<int>(std::thread::hardware_concurrency()) - 1;
@@ -541,6 +542,7 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
             try {
                 ahead_ = std::make_unique<MovesAhead>(ahead_mode_, workers);
             } catch (const std::system_error&) {
+            } catch (const std::bad_alloc&) {
             }
         if (!ahead_)
             ahead_mode_ = MovesAhead::Mode::off;

@@ -223,7 +223,9 @@ void MovesAhead::work_on(Worker& worker, uint32_t search)
         const uint32_t head = published_head_.load(std::memory_order_acquire);
         for (; taken != head; ++taken) {
             const uint64_t cell = ring_[taken & last_place].load(std::memory_order_relaxed);
-            if (taken % count == number)
+            // By place, not position: the cells that take one place in turn are one worker's, so that no
+            // two workers ever write a place's block at once.
+            if ((taken & last_place) % count == number)
                 waiting.push_back({cell, taken});
         }
         if (waiting.empty()) {

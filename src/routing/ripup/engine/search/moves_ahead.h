@@ -29,7 +29,7 @@ public:
     struct Job {
         const CellMap* map = nullptr;
         const SearchFrame* frame = nullptr;
-        int direction_count = direction_count;
+        int direction_count = tessel::ripup::direction_count;
     };
 
     /// At least one worker.
