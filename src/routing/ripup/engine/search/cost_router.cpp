@@ -547,6 +547,10 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
         if (!ahead_)
             ahead_mode_ = MovesAhead::Mode::off;
     }
+    // The cell list and the free-cell list come before the window's cache and pin maps, so that a run that
+    // runs out of memory readying those reports both lists as there.
+    records_.resize(frontier_capacity);
+    free_records_.resize(frontier_capacity);
     // With workers, the first of them builds the mapper's cache for the window while this thread fills the
     // pin maps and marks the window. Nothing else is asked of the mapper until the build is done.
     MoveChecker::CacheBuilder builder;
