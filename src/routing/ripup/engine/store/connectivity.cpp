@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/store/connectivity.h"
 
+#include "routing/ripup/engine/allocation.h"
+
 #include "routing/ripup/engine/store/end_tree.h"
 
 namespace tessel::ripup {
@@ -62,7 +64,7 @@ private:
     int start_chain()
     {
         heads_.push_back(static_cast<int>(chains_.size()));
-        chains_.emplace_back();
+        sr_append(chains_, Checkpoint::chain_store);
         return heads_.back();
     }
 
