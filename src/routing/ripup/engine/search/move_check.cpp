@@ -70,7 +70,8 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
     known.learnt_for(setting, board.mapper.generation());
 }
 
-/// The verdict does not depend on the order of the hits: a pin in the way always calls for necking.
+/// The hits are taken in the order in which the mapper meets them: the first that the move may not pass
+/// refuses it, and a pin met before any such hit calls for the check again at the necked width.
 template <bool within_window>
 std::optional<Passage> MoveChecker::ask(int layer, Point from, Point to, bool necked) const
 {
@@ -96,7 +97,7 @@ std::optional<Passage> MoveChecker::ask(int layer, Point from, Point to, bool ne
             passage.crossed.append(owner.index);
         else
             passage.possible = false;
-        return meets_pin || (!passage.possible && !could_neck);
+        return meets_pin || !passage.possible;
     };
     const Shape line = necked ? Shape::of_line(from, to, necked_width_, necked_reach_)
                               : Shape::of_line(from, to, net_width_, net_reach_);
@@ -109,6 +110,8 @@ std::optional<Passage> MoveChecker::ask(int layer, Point from, Point to, bool ne
 
     if (meets_pin)
         return could_neck ? ask<within_window>(layer, from, to, true) : Passage{};
+    if (!passage.possible)
+        return Passage{};
     const auto holds_move = [&](const OwnSegments& segments) { return segments.contains(from, to); };
     passage.along_own_copper = meets_own_route && std::ranges::any_of(request_->own_segments, holds_move);
     return passage;
