@@ -1,4 +1,5 @@
 // The rules that shape a path: ties, the grid, marks, smoothing and costs.
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/engine_fixture.h"
 #include "routing/ripup/engine/search/cost_router.h"
 #include "routing/ripup/engine/search/move_check.h"
@@ -1053,6 +1054,42 @@ TEST(RipupSearch, ARouterFindsForEachSearchWhatAFreshOneWould)
         EXPECT_FALSE(expected.first.empty()) << request.capacity;
         EXPECT_EQ(routed(reused, request), expected) << request.capacity;
     }
+}
+
+/// A search whose pin maps can't be had asks the mapper instead and finds the same path; so does one for
+/// whose maps only the board's counts can't be had.
+TEST(RipupSearch, WithoutItsPinMapsASearchFindsTheSamePath)
+{
+    const RouterPassSettings pass{
+        .direction_change_cost = 2, .pitch = 50, .major_overshoot = 300, .minor_overshoot = 300};
+    const SearchRequest request{.pins = {0, 0, 1}, .capacity = 1, .ripping_up = true, .estimate = true};
+    const auto routed = [&](bool with_workers) {
+        SrBoard board = board_crossed_by({{{300, -500}, {300, 50}}, {{700, -50}, {700, 500}}});
+        board.add_obstacle({{{0, 10, {{500, -40}, {500, 40}}}}, {}});
+        board.map_obstacles();
+        board.mapper.mapper_set_clearance(10);
+        SrHost host;
+        PinRows rows;
+        CostRouter router{board, rows, host};
+        router.cr_work_ahead(with_workers ? MovesAhead::Mode::lockstep : MovesAhead::Mode::off, 1);
+        router.map().cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+        router.cr_load_pass(pass, CostLimit::none);
+        std::vector<std::vector<Point>> points;
+        if (const std::optional<SearchResult> result = router.cr_search(request))
+            for (const SrTrack& track : result->copper.tracks)
+                points.push_back(track.points);
+        return points;
+    };
+    const std::vector<std::vector<Point>> expected = routed(false);
+    ASSERT_FALSE(expected.empty());
+    // The window's maps, the board's maps and the board's counts are asked for in turn.
+    for (const int failing : {1, 2, 3})
+        for (const bool with_workers : {false, true}) {
+            sr_fail_allocation(Checkpoint::window_pin_maps, failing);
+            EXPECT_EQ(routed(with_workers), expected) << failing << ' ' << with_workers;
+            EXPECT_FALSE(sr_allocation_failure_pending()) << failing;
+            sr_fail_allocation(Checkpoint::elsewhere);
+        }
 }
 
 /// The worker's look at a move, where the window cache covers it, is what the search would find itself; and

@@ -54,20 +54,24 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
     const WindowKnowledge::Setting setting{grid,       frame.cells(), surroundings,     own_,
                                            net_width_, clearance,     board.via_radius, board.layers.count};
     const bool holds = known.holds_for(setting, board.mapper.generation());
-    pin_maps_ = &known.pin_maps();
     // The mapper keeps one window in its cache, and the order in which it meets things depends on it.
     const std::span<const WindowCache::Entry> objects = board.mapper.mapper_gather_window(surroundings);
     if (builder && board.mapper.mapper_window_unbuilt())
         builder(board.mapper);
     else
         board.mapper.mapper_build_window();
-    if (holds)
-        return;
-    // The cache's entries hold all that the maps need, and the mapper's nodes lie far apart. The maps read
-    // nothing of the mapper that its cache's build writes.
-    known.board_pin_maps().fill_window(known.pin_maps(), board.mapper, grid, frame.cells(),
-                                       board.layers.count, surroundings, objects, own_, track_reach);
-    known.learnt_for(setting, board.mapper.generation());
+    if (!holds) {
+        // The cache's entries hold all that the maps need, and the mapper's nodes lie far apart. The maps
+        // read nothing of the mapper that its cache's build writes.
+        const bool filled =
+            known.board_pin_maps().fill_window(known.pin_maps(), board.mapper, grid, frame.cells(),
+                                               board.layers.count, surroundings, objects, own_, track_reach);
+        known.learnt_for(setting, board.mapper.generation());
+        if (!filled)
+            known.learnt_without_pin_maps();
+    }
+    if (known.has_pin_maps())
+        pin_maps_ = &known.pin_maps();
 }
 
 /// The hits are taken in the order in which the mapper meets them: the first that the move may not pass
