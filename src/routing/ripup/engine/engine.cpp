@@ -1,8 +1,7 @@
 #include "routing/ripup/engine/engine.h"
 
-#include "routing/ripup/engine/allocation.h"
-
 #include "platform/files.h"
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/steps/optimise.h"
 #include "routing/ripup/engine/steps/pass_loop.h"
 #include "routing/ripup/engine/steps/power_pattern.h"

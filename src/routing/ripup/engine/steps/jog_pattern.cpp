@@ -1,7 +1,6 @@
 #include "routing/ripup/engine/steps/jog_pattern.h"
 
 #include "routing/ripup/engine/allocation.h"
-
 #include "routing/ripup/engine/lengths.h"
 
 namespace tessel::ripup {

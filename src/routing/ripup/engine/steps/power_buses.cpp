@@ -1,7 +1,6 @@
 #include "routing/ripup/engine/steps/power_buses.h"
 
 #include "routing/ripup/engine/allocation.h"
-
 #include "routing/ripup/engine/lengths.h"
 
 namespace tessel::ripup {

@@ -1,7 +1,6 @@
 #include "routing/ripup/engine/store/connections.h"
 
 #include "routing/ripup/engine/allocation.h"
-
 #include "routing/ripup/engine/lengths.h"
 
 #include <tuple>

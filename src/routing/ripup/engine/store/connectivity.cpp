@@ -1,7 +1,6 @@
 #include "routing/ripup/engine/store/connectivity.h"
 
 #include "routing/ripup/engine/allocation.h"
-
 #include "routing/ripup/engine/store/end_tree.h"
 
 namespace tessel::ripup {
