@@ -256,15 +256,24 @@ TEST(RipupRun, AMapTooLargeForMemoryEndsTheRunWithItsRoutesRecorded)
     EXPECT_THAT(loaded.run.results()->unrouted, SizeIs(1));
 }
 
-/// The report names the checkpoint of the request for memory that failed, and the bytes that it asked for.
+/// The report names the checkpoint of the request for memory that failed, and the bytes that it asked for,
+/// whether it fails in a step or while the loaded copper is taken in before it.
 TEST(RipupRun, RunningOutOfMemoryNamesTheRequestThatFailed)
 {
-    BoardBuilder board = two_pins({1000, 1000}, {1500, 1000});
-    board.part("J3", "PIN", {1000, 1300}).part("J4", "PIN", {1500, 1700}).net("", {"J3.1", "J4.1"});
-    for (const Checkpoint checkpoint :
-         {Checkpoint::spanning_tree, Checkpoint::connection_list, Checkpoint::cell_list,
-          Checkpoint::free_cell_list, Checkpoint::open_list, Checkpoint::point_buffer,
-          Checkpoint::route_table}) {
+    BoardBuilder plain = two_pins({1000, 1000}, {1500, 1000});
+    plain.part("J3", "PIN", {1000, 1300}).part("J4", "PIN", {1500, 1700}).net("", {"J3.1", "J4.1"});
+    BoardBuilder with_copper = plain;
+    with_copper.track(top_layer, {{1000, 1000}, {1200, 1100}}, 1);
+    const struct {
+        Checkpoint checkpoint;
+        const BoardBuilder& board;
+    } cases[] = {
+        {Checkpoint::spanning_tree, plain}, {Checkpoint::connection_list, plain},
+        {Checkpoint::cell_list, plain},     {Checkpoint::free_cell_list, plain},
+        {Checkpoint::open_list, plain},     {Checkpoint::point_buffer, plain},
+        {Checkpoint::route_table, plain},   {Checkpoint::chain_tracks, with_copper},
+    };
+    for (const auto& [checkpoint, board] : cases) {
         LoadedRun loaded{board};
         sr_fail_allocation(checkpoint);
         testing::internal::CaptureStderr();

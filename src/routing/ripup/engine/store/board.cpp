@@ -133,7 +133,8 @@ SrStatus SrBoard::sr_add_net(int code, std::span<const int> partpins)
         net.kind = NetKind::power;
         net.has_plane = true;
     }
-    net_of_code_[code] = index;
+    sr_allocate(Checkpoint::net_lookup, sizeof(std::pair<const int, int>),
+                [&] { net_of_code_[code] = index; });
     sr_net_regroup(index);
     return SrStatus::ok;
 }
