@@ -2,6 +2,7 @@
 #include "database/copper.h"
 #include "geometry/arc.h"
 #include "geometry/clearance.h"
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/router_fixture.h"
 #include "routing/ripup/step_driver.h"
 #include "support/scratch_folder.h"
@@ -253,6 +254,37 @@ TEST(RipupRun, AMapTooLargeForMemoryEndsTheRunWithItsRoutesRecorded)
                 HasSubstr("Autorouter out of memory at checkpoint 63\n"));
     EXPECT_THAT(loaded.host.errors, Contains(HasSubstr("No memory")));
     EXPECT_THAT(loaded.run.results()->unrouted, SizeIs(1));
+}
+
+/// The report names the checkpoint of the request for memory that failed, and the bytes that it asked for,
+/// whether it fails in a step or while the loaded copper is taken in before it.
+TEST(RipupRun, RunningOutOfMemoryNamesTheRequestThatFailed)
+{
+    BoardBuilder plain = two_pins({1000, 1000}, {1500, 1000});
+    plain.part("J3", "PIN", {1000, 1300}).part("J4", "PIN", {1500, 1700}).net("", {"J3.1", "J4.1"});
+    BoardBuilder with_copper = plain;
+    with_copper.track(top_layer, {{1000, 1000}, {1200, 1100}}, 1);
+    const struct {
+        Checkpoint checkpoint;
+        const BoardBuilder& board;
+    } cases[] = {
+        {Checkpoint::spanning_tree, plain}, {Checkpoint::connection_list, plain},
+        {Checkpoint::cell_list, plain},     {Checkpoint::free_cell_list, plain},
+        {Checkpoint::open_list, plain},     {Checkpoint::point_buffer, plain},
+        {Checkpoint::route_table, plain},   {Checkpoint::chain_tracks, with_copper},
+    };
+    for (const auto& [checkpoint, board] : cases) {
+        LoadedRun loaded{board};
+        sr_fail_allocation(checkpoint);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(loaded.run.route(), SrStatus::no_memory) << checkpoint;
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(sr_allocation_failure_pending()) << checkpoint;
+        sr_fail_allocation(Checkpoint::elsewhere);
+        EXPECT_THAT(report, HasSubstr(strprintf("Autorouter out of memory at checkpoint %d\nRequested size ",
+                                                static_cast<int>(checkpoint))));
+        EXPECT_THAT(report, Not(HasSubstr("Requested size 0 bytes")));
+    }
 }
 
 TEST(RipupRun, MemoryReportsAreAppendedToTheLog)

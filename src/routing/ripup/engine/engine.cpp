@@ -1,6 +1,7 @@
 #include "routing/ripup/engine/engine.h"
 
 #include "platform/files.h"
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/steps/optimise.h"
 #include "routing/ripup/engine/steps/pass_loop.h"
 #include "routing/ripup/engine/steps/power_pattern.h"
@@ -118,13 +119,15 @@ SrStatus SrEngine::sr_set_net_width(int code, int32_t width, NetKind kind)
 
 SrStatus SrEngine::sr_add_track(SrTrack track)
 {
-    return change([&](Workspace& work) { work.loaded.tracks.push_back(std::move(track)); });
+    return change(
+        [&](Workspace& work) { sr_append(work.loaded.tracks, Checkpoint::loaded_tracks, std::move(track)); });
 }
 
 SrStatus SrEngine::sr_add_via(int net_code, Point at, bool fixed)
 {
     return change([&](Workspace& work) {
-        work.loaded.vias.push_back({at, work.board.via_radius, fixed, net_code});
+        sr_append(work.loaded.vias, Checkpoint::loaded_vias,
+                  SrVia{at, work.board.via_radius, fixed, net_code});
     });
 }
 

@@ -31,9 +31,46 @@ inline SrStatus step_status(Interruption interruption)
     return interruption == Interruption::stop_routing ? SrStatus::user_abort : SrStatus::ok;
 }
 
-/// Thrown for a table that is too large even to ask for. Like std::bad_alloc, it ends at the step's entry.
+/// Thrown when the memory for one of the engine's tables can't be had, or for a table too large even to ask
+/// for. Like std::bad_alloc, it ends at the step's entry, whose report names the checkpoint and the size.
 struct SrOutOfMemory {
-    enum Checkpoint { elsewhere = 0, mapper_nodes = 9, cell_map = 63 };
+    /// The numbers name the places where the engine asks for memory.
+    enum Checkpoint {
+        elsewhere = 0,
+        mapper_block = 1,
+        mapper_nodes = 9,
+        pinstacks = 20,
+        partpins = 21,
+        nets = 22,
+        net_pins = 23,
+        route_table = 24,
+        ripped_list = 28,
+        net_lookup = 29,
+        power_planes = 32,
+        spanning_tree = 40,
+        cell_list = 60,
+        free_cell_list = 61,
+        cell_map = 63,
+        own_segments = 64,
+        candidate_pairs = 65,
+        point_buffer = 67,
+        open_list = 80,
+        buses = 102,
+        bus_pins = 103,
+        pin_groups = 104,
+        loaded_tracks = 120,
+        loaded_vias = 123,
+        end_tree = 126,
+        chain_store = 127,
+        chain_tracks = 128,
+        chain_vias = 129,
+        chain_pins = 130,
+        connection_list = 140,
+        jog_memory = 160,
+        alignment_table = 180,
+        /// Not reported: a search whose pin maps can't be had goes without them.
+        window_pin_maps = 1000,
+    };
 
     Checkpoint checkpoint = elsewhere;
     size_t bytes = 0;

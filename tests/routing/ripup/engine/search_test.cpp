@@ -1,4 +1,5 @@
 // The rules that shape a path: ties, the grid, marks, smoothing and costs.
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/engine_fixture.h"
 #include "routing/ripup/engine/search/cost_router.h"
 #include "routing/ripup/engine/search/move_check.h"
@@ -941,6 +942,74 @@ TEST(RipupCrossing, AMoveCrossesOnlyTheRoutesThatTheRequestAllows)
     }
 }
 
+/// With necking allowed, a move takes what it meets in the mapper's order: a track of another net met first
+/// refuses it, and a pad met first has the move checked again at the necked width, which then decides. The
+/// pad lies 13 thou to one side of the move and the track's edge 13 or 10 to the other, so that at the net's
+/// width both are too near and at the necked width only the nearer track is. Which comes first depends on
+/// how the mapper holds them, so the two are laid either way round. The workers answer as the search does.
+TEST(RipupMoveCheck, TakesWhatAMoveMeetsInTurnWhenItMayNeck)
+{
+    const RouterPassSettings pass{.pitch = 50,
+                                  .major_overshoot = 100,
+                                  .minor_overshoot = 100,
+                                  .neck_and_bend = RouterPassSettings::allow_necking};
+    const PassCosts costs{pass, CostLimit::none};
+    const SearchRequest request{.pins = {0, 0, 1}};
+    const Point from{400, 0};
+    const Point to{450, 0};
+    std::set<bool> orders;
+    for (const bool pad_first : {true, false})
+        for (const int side : {1, -1})
+            for (const int32_t track_edge : {-13, -10}) {
+                SrBoard board = board_with_two_pins(1);
+                board.sr_set_net_width(1, 10, NetKind::signal);
+                board.mapper.mapper_set_clearance(10);
+                const auto add_pad = [&] {
+                    const int pinstack = board.sr_new_pinstack();
+                    board.sr_set_pinstack_shape(pinstack, every_layer, Box{}.grown(20));
+                    board.sr_add_partpin(pinstack, 2, {425, 33 * side});
+                };
+                const auto add_track = [&] {
+                    board.sr_add_net(2, {});
+                    const int32_t y = (track_edge - Shape::reach_of_line(10)) * side;
+                    board.sr_route_new(board.sr_net_index(2), {}, {{{0, 10, {{300, y}, {550, y}}}}, {}});
+                };
+                if (pad_first)
+                    add_pad();
+                add_track();
+                if (!pad_first)
+                    add_pad();
+                CellMap map;
+                map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+                PinRows rows;
+                WindowKnowledge known;
+                const SearchFrame frame{map, rows, costs, board.net(0).pins[0], board.net(0).pins[1]};
+                const MoveChecker checker{board, known, map.grid(), frame, request, costs, 2};
+                // What the mapper meets first at the net's width, the connection's own pads aside.
+                std::optional<Owner::Kind> first;
+                board.mapper.find(
+                    0, Shape::of_line(from, to, 10),
+                    [](const MapperObject& object) { return object.owner.index > 1 || object.owner.net > 0; },
+                    [&](const MapperObject& object) {
+                        first = object.owner.kind;
+                        return true;
+                    });
+                ASSERT_TRUE(first);
+                orders.insert(*first == Owner::Kind::pin);
+                const bool necks = *first == Owner::Kind::pin && track_edge == -13;
+                const Passage passage = checker.cr_check_move({*map.grid().index_of(from), 0}, from, east);
+                EXPECT_EQ(passage.possible, necks) << pad_first << ' ' << track_edge;
+                EXPECT_EQ(passage.necked, necks) << pad_first << ' ' << track_edge;
+                const MoveChecker worker{checker, frame, request};
+                const std::optional<Passage> ahead = worker.ask_within_window(0, from, to);
+                ASSERT_TRUE(ahead);
+                EXPECT_EQ(std::pair(ahead->possible, ahead->necked),
+                          std::pair(passage.possible, passage.necked));
+            }
+    // Both orders were met.
+    EXPECT_THAT(orders, SizeIs(2));
+}
+
 /// A router keeps its buffers from one search to the next, and each search finds what a fresh router would.
 TEST(RipupSearch, ARouterFindsForEachSearchWhatAFreshOneWould)
 {
@@ -985,6 +1054,42 @@ TEST(RipupSearch, ARouterFindsForEachSearchWhatAFreshOneWould)
         EXPECT_FALSE(expected.first.empty()) << request.capacity;
         EXPECT_EQ(routed(reused, request), expected) << request.capacity;
     }
+}
+
+/// A search whose pin maps can't be had asks the mapper instead and finds the same path; so does one for
+/// whose maps only the board's counts can't be had.
+TEST(RipupSearch, WithoutItsPinMapsASearchFindsTheSamePath)
+{
+    const RouterPassSettings pass{
+        .direction_change_cost = 2, .pitch = 50, .major_overshoot = 300, .minor_overshoot = 300};
+    const SearchRequest request{.pins = {0, 0, 1}, .capacity = 1, .ripping_up = true, .estimate = true};
+    const auto routed = [&](bool with_workers) {
+        SrBoard board = board_crossed_by({{{300, -500}, {300, 50}}, {{700, -50}, {700, 500}}});
+        board.add_obstacle({{{0, 10, {{500, -40}, {500, 40}}}}, {}});
+        board.map_obstacles();
+        board.mapper.mapper_set_clearance(10);
+        SrHost host;
+        PinRows rows;
+        CostRouter router{board, rows, host};
+        router.cr_work_ahead(with_workers ? MovesAhead::Mode::lockstep : MovesAhead::Mode::off, 1);
+        router.map().cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+        router.cr_load_pass(pass, CostLimit::none);
+        std::vector<std::vector<Point>> points;
+        if (const std::optional<SearchResult> result = router.cr_search(request))
+            for (const SrTrack& track : result->copper.tracks)
+                points.push_back(track.points);
+        return points;
+    };
+    const std::vector<std::vector<Point>> expected = routed(false);
+    ASSERT_FALSE(expected.empty());
+    // The window's maps, the board's maps and the board's counts are asked for in turn.
+    for (const int failing : {1, 2, 3})
+        for (const bool with_workers : {false, true}) {
+            sr_fail_allocation(Checkpoint::window_pin_maps, failing);
+            EXPECT_EQ(routed(with_workers), expected) << failing << ' ' << with_workers;
+            EXPECT_FALSE(sr_allocation_failure_pending()) << failing;
+            sr_fail_allocation(Checkpoint::elsewhere);
+        }
 }
 
 /// The worker's look at a move, where the window cache covers it, is what the search would find itself; and

@@ -1,6 +1,6 @@
 #include "routing/ripup/engine/search/cell_map.h"
 
-#include "routing/ripup/engine/status.h"
+#include "routing/ripup/engine/allocation.h"
 
 namespace tessel::ripup {
 namespace {
@@ -21,7 +21,8 @@ void CellMap::cr_alloc_map(const RoutingGrid& grid, const Box& area, int layers)
     cells_per_layer_ = columns_ * std::max(indices_.height() + 1, 0);
     if (bytes_per_layer() * layers > most_map_bytes)
         throw SrOutOfMemory{SrOutOfMemory::cell_map, bytes_per_layer()};
-    cells_.assign(cells_per_layer_ * layers, {});
+    sr_allocate(Checkpoint::cell_map, bytes_per_layer(),
+                [&] { cells_.assign(cells_per_layer_ * layers, {}); });
 }
 
 void CellMap::cr_clear_map(const Box& indices)

@@ -1,5 +1,6 @@
 #include "routing/ripup/engine/search/cost_router.h"
 
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/search/path_emission.h"
 #include "routing/ripup/engine/search/window_marks.h"
 
@@ -549,8 +550,8 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     }
     // The cell list and the free-cell list come before the window's cache and pin maps, so that a run that
     // runs out of memory readying those reports both lists as there.
-    records_.resize(frontier_capacity);
-    free_records_.resize(frontier_capacity);
+    sr_resize(records_, frontier_capacity, Checkpoint::cell_list);
+    sr_resize(free_records_, frontier_capacity, Checkpoint::free_cell_list);
     // With workers, the first of them builds the mapper's cache for the window while this thread fills the
     // pin maps and marks the window. Nothing else is asked of the mapper until the build is done.
     MoveChecker::CacheBuilder builder;

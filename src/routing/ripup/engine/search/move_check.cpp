@@ -54,23 +54,28 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
     const WindowKnowledge::Setting setting{grid,       frame.cells(), surroundings,     own_,
                                            net_width_, clearance,     board.via_radius, board.layers.count};
     const bool holds = known.holds_for(setting, board.mapper.generation());
-    pin_maps_ = &known.pin_maps();
     // The mapper keeps one window in its cache, and the order in which it meets things depends on it.
     const std::span<const WindowCache::Entry> objects = board.mapper.mapper_gather_window(surroundings);
     if (builder && board.mapper.mapper_window_unbuilt())
         builder(board.mapper);
     else
         board.mapper.mapper_build_window();
-    if (holds)
-        return;
-    // The cache's entries hold all that the maps need, and the mapper's nodes lie far apart. The maps read
-    // nothing of the mapper that its cache's build writes.
-    known.board_pin_maps().fill_window(known.pin_maps(), board.mapper, grid, frame.cells(),
-                                       board.layers.count, surroundings, objects, own_, track_reach);
-    known.learnt_for(setting, board.mapper.generation());
+    if (!holds) {
+        // The cache's entries hold all that the maps need, and the mapper's nodes lie far apart. The maps
+        // read nothing of the mapper that its cache's build writes.
+        const bool filled =
+            known.board_pin_maps().fill_window(known.pin_maps(), board.mapper, grid, frame.cells(),
+                                               board.layers.count, surroundings, objects, own_, track_reach);
+        known.learnt_for(setting, board.mapper.generation());
+        if (!filled)
+            known.learnt_without_pin_maps();
+    }
+    if (known.has_pin_maps())
+        pin_maps_ = &known.pin_maps();
 }
 
-/// The verdict does not depend on the order of the hits: a pin in the way always calls for necking.
+/// The hits are taken in the order in which the mapper meets them: the first that the move may not pass
+/// refuses it, and a pin met before any such hit calls for the check again at the necked width.
 template <bool within_window>
 std::optional<Passage> MoveChecker::ask(int layer, Point from, Point to, bool necked) const
 {
@@ -96,7 +101,7 @@ std::optional<Passage> MoveChecker::ask(int layer, Point from, Point to, bool ne
             passage.crossed.append(owner.index);
         else
             passage.possible = false;
-        return meets_pin || (!passage.possible && !could_neck);
+        return meets_pin || !passage.possible;
     };
     const Shape line = necked ? Shape::of_line(from, to, necked_width_, necked_reach_)
                               : Shape::of_line(from, to, net_width_, net_reach_);
@@ -109,6 +114,8 @@ std::optional<Passage> MoveChecker::ask(int layer, Point from, Point to, bool ne
 
     if (meets_pin)
         return could_neck ? ask<within_window>(layer, from, to, true) : Passage{};
+    if (!passage.possible)
+        return Passage{};
     const auto holds_move = [&](const OwnSegments& segments) { return segments.contains(from, to); };
     passage.along_own_copper = meets_own_route && std::ranges::any_of(request_->own_segments, holds_move);
     return passage;

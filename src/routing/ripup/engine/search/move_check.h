@@ -96,6 +96,10 @@ public:
     bool holds_for(const Setting& setting, uint64_t generation);
     /// What the current window holds has been learnt.
     void learnt_for(const Setting& setting, uint64_t generation);
+    /// Its pin maps could not be had: the next search of the window tries again.
+    void learnt_without_pin_maps() { current_->generation.reset(); }
+    /// Whether the current window has pin maps.
+    bool has_pin_maps() const { return current_->pin_maps.layers() > 0; }
 
     PinMaps& pin_maps() { return current_->pin_maps; }
     const PinMaps& pin_maps() const { return current_->pin_maps; }
@@ -206,7 +210,7 @@ public:
                                                  Direction direction,
                                                  const MoveAnswers* ahead = nullptr) const
     {
-        if (on_grid) {
+        if (on_grid && pin_maps_) {
             const PinMaps::Answer answer = pin_maps_->pgrid_move(site.layer, site.index, direction);
             if (answer == PinMaps::Answer::free)
                 return {.possible = true};
@@ -220,7 +224,7 @@ public:
     /// Whether `cr_check_move` settles the move without the mapper.
     bool settled_by_pin_maps(const Site& site, bool on_grid, Direction direction) const
     {
-        if (!on_grid)
+        if (!on_grid || !pin_maps_)
             return false;
         const PinMaps::Answer answer = pin_maps_->pgrid_move(site.layer, site.index, direction);
         return answer == PinMaps::Answer::free ||
@@ -259,7 +263,8 @@ private:
     /// foreign.
     bool pin_maps_bar_via(Point cell, Point at) const
     {
-        return pin_maps_bar_vias_ && at == grid_.point_at(cell) && pin_maps_->pgrid_blocked_on_any(cell);
+        return pin_maps_bar_vias_ && pin_maps_ && at == grid_.point_at(cell) &&
+               pin_maps_->pgrid_blocked_on_any(cell);
     }
     auto foreign_to_via(Point at) const
     {
@@ -271,7 +276,8 @@ private:
 
     const SrBoard& board_;
     WindowKnowledge& known_;
-    /// The current window's, once it is known which that is.
+    /// The current window's, once it is known which that is; none where they can't be had, and then the
+    /// mapper answers every move.
     const PinMaps* pin_maps_ = nullptr;
     RoutingGrid grid_;
     /// From a grid point to its neighbour in each direction.

@@ -1,5 +1,6 @@
 #include "routing/ripup/engine/search/own_segments.h"
 
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/lengths.h"
 
 namespace tessel::ripup {
@@ -16,7 +17,7 @@ OwnSegments::OwnSegments(const SrBoard& board, int net_index, int pin)
                 const auto [low, high] = std::minmax(track.points[i - 1], track.points[i]);
                 if (!is_octilinear(low, high))
                     continue;
-                segments_.push_back({low, high});
+                sr_append(segments_, Checkpoint::own_segments, Segment{low, high});
                 for (const Point end : {low, high})
                     note_pin_at(net, net.pins[pin].group, end, track.layer);
             }

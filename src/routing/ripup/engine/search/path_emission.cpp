@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/search/path_emission.h"
 
+#include "routing/ripup/engine/allocation.h"
+
 #include <utility>
 
 namespace tessel::ripup {
@@ -159,7 +161,8 @@ std::optional<Copper> cr_trace_back(const SrBoard& board, const CellMap& map, co
     for (Site site = target;;) {
         const Cell cell = map[site];
         const SteeredPoint point = frame.cr_cell_point(site);
-        run.points.push_back({point.at, cell.is_necked() ? necked_width : board.net(pins.net).width});
+        sr_append(run.points, Checkpoint::point_buffer,
+                  PathPoint{point.at, cell.is_necked() ? necked_width : board.net(pins.net).width});
         run.steered |= point.effect == SteeredPoint::Effect::moved;
         if (frame.start().is_at(site))
             break;

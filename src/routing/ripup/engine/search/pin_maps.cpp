@@ -1,19 +1,26 @@
 #include "routing/ripup/engine/search/pin_maps.h"
 
+#include "routing/ripup/engine/allocation.h"
+
 #include <bit>
 #include <cstring>
 
 namespace tessel::ripup {
 
-void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers)
+bool PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers)
 {
     grid_ = grid;
     cells_ = cells;
-    maps_.resize(layers);
-    for (Map& map : maps_)
-        map.pgrid_create(cells);
+    const size_t bytes = (static_cast<size_t>(cells.width()) / 8 + 1) * (cells.height() + 1) * 4 * layers;
+    const bool made = sr_try_allocate(Checkpoint::window_pin_maps, bytes, [&] {
+        maps_.resize(layers);
+        for (Map& map : maps_)
+            map.pgrid_create(cells);
+    });
+    if (!made)
+        pgrid_window_free();
     if (maps_.empty())
-        return;
+        return made;
     places_per_row_ = maps_.front().pgrid_place({cells.low.x, cells.low.y + 1});
     const Point size{std::max(cells.width() + 1, 0), std::max(cells.height() + 1, 0)};
     for (int direction = 0; direction < direction_count; ++direction) {
@@ -29,6 +36,7 @@ void PinMaps::pgrid_window_create(const RoutingGrid& grid, const Box& cells, int
                              : is_horizontal(towards) ? unsure_right
                                                       : unsure_up};
     }
+    return true;
 }
 
 /// The marks of `mark`, for a thing whose marked cells lie on the maps and within two words of each row from
@@ -361,10 +369,17 @@ BoardPinMaps::Board* BoardPinMaps::board_for(const Mapper& mapper, const Routing
     board.setting = setting;
     board.changes = mapper.changes().size();
     board.used = ++uses_;
-    board.made = true;
-    board.maps.pgrid_window_create(grid, around, layers);
+    board.made = false;
+    if (!board.maps.pgrid_window_create(grid, around, layers))
+        return refuse(board);
     board.layer_counts = board.maps.places_per_row_ * (static_cast<size_t>(around.height()) + 1);
-    board.counts.assign(board.layer_counts * layers, 0);
+    const size_t counts = board.layer_counts * layers;
+    if (!sr_try_allocate(Checkpoint::window_pin_maps, counts * sizeof(uint32_t),
+                         [&] { board.counts.assign(counts, 0); })) {
+        board.maps.pgrid_window_free();
+        return refuse(board);
+    }
+    board.made = true;
     bool fits = true;
     mapper.for_each_entry_overlapping(
         area_marking(grid, around, reach),
@@ -373,28 +388,31 @@ BoardPinMaps::Board* BoardPinMaps::board_for(const Mapper& mapper, const Routing
 }
 
 template <typename Accept>
-void BoardPinMaps::mark_afresh(PinMaps& maps, const Mapper& mapper, const Box& region, int32_t reach,
+bool BoardPinMaps::mark_afresh(PinMaps& maps, const Mapper& mapper, const Box& region, int32_t reach,
                                Accept&& accept)
 {
-    part_.pgrid_window_create(maps.grid(), region, maps.layers());
+    if (!part_.pgrid_window_create(maps.grid(), region, maps.layers()))
+        return false;
     mapper.for_each_entry_overlapping(area_marking(maps.grid(), region, reach),
                                       [&](const WindowCache::Entry& entry) {
                                           if (accept(entry))
                                               part_.pgrid_window_mark(entry, reach);
                                       });
     maps.pgrid_window_copy(part_, region);
+    return true;
 }
 
-void BoardPinMaps::fill_window(PinMaps& maps, const Mapper& mapper, const RoutingGrid& grid, const Box& cells,
+bool BoardPinMaps::fill_window(PinMaps& maps, const Mapper& mapper, const RoutingGrid& grid, const Box& cells,
                                int layers, const Box& surroundings,
                                std::span<const WindowCache::Entry> entries, const OwnCopper& own,
                                int32_t reach)
 {
-    maps.pgrid_window_create(grid, cells, layers);
+    if (!maps.pgrid_window_create(grid, cells, layers))
+        return false;
     Board* const board = board_for(mapper, grid, cells, layers, reach);
     if (board == nullptr) {
         maps.pgrid_window_fill(entries, own, reach);
-        return;
+        return true;
     }
     maps.pgrid_window_copy(board->maps, cells);
     // Where the window's own copper marks its cells, the marks are those whose counts it does not make up.
@@ -406,9 +424,17 @@ void BoardPinMaps::fill_window(PinMaps& maps, const Mapper& mapper, const Routin
             own_marks = true;
             // The counts are left at nought where they were read, so only a larger window adds to them.
             const size_t needed = maps.places_per_row_ * (static_cast<size_t>(cells.height()) + 1) * layers;
-            if (own_counts_.size() < needed)
-                own_counts_.resize(needed);
-            own_rows_.assign((static_cast<size_t>(cells.height()) + 1) * layers, {maps.places_per_row_, 0});
+            const size_t rows = (static_cast<size_t>(cells.height()) + 1) * layers;
+            const bool had = sr_try_allocate(Checkpoint::window_pin_maps,
+                                             needed * sizeof(uint32_t) + rows * sizeof(own_rows_[0]), [&] {
+                                                 if (own_counts_.size() < needed)
+                                                     own_counts_.resize(needed);
+                                                 own_rows_.assign(rows, {maps.places_per_row_, 0});
+                                             });
+            if (!had) {
+                maps.pgrid_window_free();
+                return false;
+            }
         }
         const size_t layer_counts = maps.places_per_row_ * (static_cast<size_t>(cells.height()) + 1);
         maps.for_each_marked_cell(entry, reach,
@@ -479,8 +505,11 @@ void BoardPinMaps::fill_window(PinMaps& maps, const Mapper& mapper, const Routin
         return entry.box.overlaps(surroundings) && !own.includes(entry.owner());
     };
     for (const Box& edge : edges)
-        if (!is_empty(edge))
-            mark_afresh(maps, mapper, edge, reach, in_window);
+        if (!is_empty(edge) && !mark_afresh(maps, mapper, edge, reach, in_window)) {
+            maps.pgrid_window_free();
+            return false;
+        }
+    return true;
 }
 
 } // namespace tessel::ripup

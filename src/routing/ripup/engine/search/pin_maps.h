@@ -12,8 +12,10 @@ class PinMaps {
 public:
     enum class Answer { free, blocked, unknown };
 
-    /// `cells` are the grid indices between which the search moves.
-    void pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers);
+    /// `cells` are the grid indices between which the search moves. False when the memory for the maps can't
+    /// be had: there are then none.
+    bool pgrid_window_create(const RoutingGrid& grid, const Box& cells, int layers);
+    void pgrid_window_free() { maps_ = {}; }
     /// `reach` is how far a track's centre line must stay from the object's box.
     void pgrid_window_fill(const MapperObject& object, int32_t reach);
     /// The same marks of all that the window's cache holds, bar the copper that a track may touch.
@@ -143,8 +145,10 @@ private:
 class BoardPinMaps {
 public:
     /// Fills the maps as `pgrid_window_fill` does from `entries`, the visible objects that overlap
-    /// `surroundings`, for a window of `cells`.
-    void fill_window(PinMaps& maps, const Mapper& mapper, const RoutingGrid& grid, const Box& cells,
+    /// `surroundings`, for a window of `cells`. False when the memory for them can't be had: the maps are
+    /// then freed. Where only the memory for the board's counts can't be had, the window's own fill makes
+    /// them.
+    bool fill_window(PinMaps& maps, const Mapper& mapper, const RoutingGrid& grid, const Box& cells,
                      int layers, const Box& surroundings, std::span<const WindowCache::Entry> entries,
                      const OwnCopper& own, int32_t reach);
 
@@ -188,7 +192,7 @@ private:
     static bool take_in_changes(Board& board, const Mapper& mapper);
     /// Marks the region of `maps` afresh from the objects that `accept` lets in.
     template <typename Accept>
-    void mark_afresh(PinMaps& maps, const Mapper& mapper, const Box& region, int32_t reach, Accept&& accept);
+    bool mark_afresh(PinMaps& maps, const Mapper& mapper, const Box& region, int32_t reach, Accept&& accept);
 
     std::array<Board, kept_boards> boards_;
     /// The last setting found too large or too crowded, for the mapper build that it was found on.

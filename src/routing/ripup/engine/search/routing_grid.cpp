@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/search/routing_grid.h"
 
+#include "routing/ripup/engine/allocation.h"
+
 #include <algorithm>
 
 namespace tessel::ripup {
@@ -15,7 +17,8 @@ RoutingGrid grid_alignment(std::span<const SrPartpin> pins, int32_t pitch)
     if (pitch > coarsest_aligned_pitch)
         return {pitch, {}};
 
-    std::vector<int> counts(pitch * pitch);
+    std::vector<int> counts;
+    sr_resize(counts, static_cast<size_t>(pitch) * pitch, Checkpoint::alignment_table);
     for (const SrPartpin& pin : pins)
         ++counts[grid_remainder(pin.at.y, pitch) * pitch + grid_remainder(pin.at.x, pitch)];
     const auto best = static_cast<int32_t>(std::ranges::max_element(counts) - counts.begin());

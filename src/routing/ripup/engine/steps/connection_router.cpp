@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/steps/connection_router.h"
 
+#include "routing/ripup/engine/allocation.h"
+
 namespace tessel::ripup {
 namespace {
 
@@ -17,7 +19,7 @@ std::vector<PinPair> candidate_pairs(const SrBoard& board, const PinPair& pins,
         const auto [low, high] =
             std::minmax({place_of(board.first_pin(pair)), place_of(board.second_pin(pair))});
         if (listed.insert({low, high}).second)
-            pairs.push_back(pair);
+            sr_append(pairs, Checkpoint::candidate_pairs, pair);
     };
     const int32_t reach = 2 * rectilinear_length(board.first_pin(pins).at, board.second_pin(pins).at);
     const auto add_from = [&](int pin, const OwnSegments& its_side, const OwnSegments& other_side) {

@@ -1,5 +1,6 @@
 #include "routing/ripup/engine/steps/jog_pattern.h"
 
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/lengths.h"
 
 namespace tessel::ripup {
@@ -151,7 +152,7 @@ private:
             const int32_t row = runs_[node.run].row;
             const int32_t parent_row = runs_[nodes_[node.parent].run].row;
             const int32_t landing = choose_landing(node, points.back().x);
-            memory_.push_back({landing, row, layer_});
+            sr_append(memory_, Checkpoint::jog_memory, JogRecord{landing, row, layer_});
             if (landing != points.back().x)
                 points.push_back({landing, row});
             points.push_back({landing - std::abs(row - parent_row), parent_row});

@@ -1,5 +1,6 @@
 #include "routing/ripup/engine/steps/power_buses.h"
 
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/lengths.h"
 
 namespace tessel::ripup {
@@ -36,7 +37,7 @@ public:
             add_to(by_row[position(pin).y], pin, vertical ? transposed_box(part) : part);
         }
         for (auto& [row, group] : by_row)
-            groups_.push_back(std::move(group));
+            sr_append(groups_, Checkpoint::pin_groups, std::move(group));
     }
 
     void add_buses(std::vector<BusLine>& buses)
@@ -48,7 +49,8 @@ public:
                 continue;
             const bool above = (group.on_low_edge > group.on_high_edge) == (place_ == BusPlace::between_rows);
             const int32_t offset = above ? settings_.bus_to_pin_spacing : -settings_.bus_to_pin_spacing;
-            buses.push_back({vertical_, group.row + offset, thinned(gather_pins(index))});
+            sr_append(buses, Checkpoint::buses,
+                      BusLine{vertical_, group.row + offset, thinned(gather_pins(index))});
         }
     }
 
@@ -70,7 +72,7 @@ private:
     {
         const Point at = position(pin);
         group.row = at.y;
-        group.pins.push_back(pin);
+        sr_append(group.pins, Checkpoint::pin_groups, pin);
         const bool counts =
             place_ == BusPlace::between_rows
                 ? has_horizontal_rows(part)
@@ -113,7 +115,7 @@ private:
         std::vector<int> kept;
         for (const int pin : pins)
             if (kept.empty() || position(pin).x - position(kept.back()).x >= settings_.bus_to_pin_spacing)
-                kept.push_back(pin);
+                sr_append(kept, Checkpoint::bus_pins, pin);
         return kept;
     }
 

@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/steps/rip_log.h"
 
+#include "routing/ripup/engine/allocation.h"
+
 namespace tessel::ripup {
 
 void RipLog::sr_rip_route(int slot)
@@ -7,7 +9,7 @@ void RipLog::sr_rip_route(int slot)
     work_.sr_draw_route(work_.board.route(slot), Ink::erase);
     ++work_.progress.ripped;
     ++ripped_in_all_;
-    ripped_.push_back(work_.board.sr_delete_route(slot));
+    sr_append(ripped_, Checkpoint::ripped_list, work_.board.sr_delete_route(slot));
     work_.highlight_pins_of(ripped_.back(), Ink::draw);
 }
 

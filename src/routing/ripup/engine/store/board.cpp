@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/store/board.h"
 
+#include "routing/ripup/engine/allocation.h"
+
 #include <utility>
 
 namespace tessel::ripup {
@@ -37,7 +39,7 @@ SrBoard::SrBoard(const SrLayers& routing_layers, std::span<const int> plane_net_
     : layers(routing_layers)
 {
     for (const int code : plane_net_codes)
-        planes_.push_back({code, no_net});
+        sr_append(planes_, Checkpoint::power_planes, SrPowerPlane{code, no_net});
 }
 
 OwnCopper SrBoard::own_copper(const PinPair& pair) const
@@ -67,7 +69,7 @@ bool SrBoard::suits_layer(const PinPair& pair, int layer, bool horizontal) const
 
 int SrBoard::sr_new_pinstack()
 {
-    pinstacks_.emplace_back();
+    sr_append(pinstacks_, Checkpoint::pinstacks);
     return static_cast<int>(pinstacks_.size()) - 1;
 }
 
@@ -91,7 +93,7 @@ SrStatus SrBoard::sr_add_partpin(int pinstack, int part, Point at)
 {
     if (pinstack < 0 || pinstack >= std::ssize(pinstacks_))
         return SrStatus::bad_pinstack;
-    partpins_.push_back({at, pinstack, part, no_net});
+    sr_append(partpins_, Checkpoint::partpins, SrPartpin{at, pinstack, part, no_net});
     map_partpin(static_cast<int>(partpins_.size()) - 1);
     return SrStatus::ok;
 }
@@ -114,14 +116,15 @@ void SrBoard::map_partpin(int partpin)
 SrStatus SrBoard::sr_add_net(int code, std::span<const int> partpins)
 {
     const int index = static_cast<int>(nets_.size());
-    SrNet& net = nets_.emplace_back();
+    SrNet& net = sr_append(nets_, Checkpoint::nets);
     net.code = code;
     for (const int partpin : partpins) {
         if (partpin < 0 || partpin >= std::ssize(partpins_) || partpins_[partpin].net != no_net)
             return SrStatus::bad_net_partpin;
         SrPartpin& pin = partpins_[partpin];
         pin.net = index;
-        net.pins.push_back({partpin, pin.at, pinstacks_[pin.pinstack].layer(), no_group});
+        sr_append(net.pins, Checkpoint::net_pins,
+                  SrNetPin{partpin, pin.at, pinstacks_[pin.pinstack].layer(), no_group});
     }
     for (SrPowerPlane& plane : planes_) {
         if (plane.net_code != code)
@@ -130,7 +133,8 @@ SrStatus SrBoard::sr_add_net(int code, std::span<const int> partpins)
         net.kind = NetKind::power;
         net.has_plane = true;
     }
-    net_of_code_[code] = index;
+    sr_allocate(Checkpoint::net_lookup, sizeof(std::pair<const int, int>),
+                [&] { net_of_code_[code] = index; });
     sr_net_regroup(index);
     return SrStatus::ok;
 }
@@ -155,7 +159,7 @@ int SrBoard::take_slot(SrRoute route)
 {
     if (free_slots_.empty()) {
         free_slots_.insert(static_cast<int>(routes_.size()));
-        routes_.emplace_back();
+        sr_append(routes_, Checkpoint::route_table);
     }
     const int slot = free_slots_.extract(free_slots_.begin()).value();
     std::vector<int>& slots = nets_[route.net].routes;

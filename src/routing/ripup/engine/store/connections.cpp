@@ -1,5 +1,6 @@
 #include "routing/ripup/engine/store/connections.h"
 
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/lengths.h"
 
 #include <tuple>
@@ -26,7 +27,7 @@ bool is_horizontal(const Connection& connection)
 void conn_add_net(Connections& list, const SrBoard& board, int net)
 {
     for (const PinPair& pins : net_spanning_tree(board, net))
-        list.push_back(connection_of(board, pins));
+        sr_append(list, Checkpoint::connection_list, connection_of(board, pins));
 }
 
 Connections conn_build_nets(const SrBoard& board, NetKind kind)
@@ -50,7 +51,8 @@ Connections conn_build_routes(const SrBoard& board)
     Connections list;
     for (int slot = 0; slot < std::ssize(board.routes()); ++slot)
         if (const SrRoute& route = board.route(slot); route.pins.size() == 2)
-            list.push_back(connection_of(board, {route.net, route.pins[0], route.pins[1]}, slot));
+            sr_append(list, Checkpoint::connection_list,
+                      connection_of(board, {route.net, route.pins[0], route.pins[1]}, slot));
     return list;
 }
 

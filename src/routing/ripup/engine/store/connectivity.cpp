@@ -1,5 +1,6 @@
 #include "routing/ripup/engine/store/connectivity.h"
 
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/store/end_tree.h"
 
 namespace tessel::ripup {
@@ -30,7 +31,7 @@ public:
     void add(const SrVia& via)
     {
         const int chain = start_chain();
-        chains_[chain].copper.vias.push_back(via);
+        sr_append(chains_[chain].copper.vias, Checkpoint::chain_vias, via);
         ends_.insert(via.at, every_layer, chain);
     }
 
@@ -52,7 +53,7 @@ public:
         for (const Point end : new_ends)
             ends_.insert(end, loaded.track.layer, *chain);
         move_to_end(loaded.partpins, chains_[*chain].partpins);
-        chains_[*chain].copper.tracks.push_back(std::move(loaded.track));
+        sr_append(chains_[*chain].copper.tracks, Checkpoint::chain_tracks, std::move(loaded.track));
     }
 
     /// Chains that were merged into others are left empty.
@@ -62,7 +63,7 @@ private:
     int start_chain()
     {
         heads_.push_back(static_cast<int>(chains_.size()));
-        chains_.emplace_back();
+        sr_append(chains_, Checkpoint::chain_store);
         return heads_.back();
     }
 
@@ -148,7 +149,7 @@ void make_route(SrBoard& board, int net, Chain chain)
         const auto pin =
             static_cast<int>(std::ranges::find(net_pins, partpin, &SrNetPin::partpin) - net_pins.begin());
         if (std::ranges::find(pins, pin) == pins.end())
-            pins.push_back(pin);
+            sr_append(pins, Checkpoint::chain_pins, pin);
     }
 
     // One fixed track fixes the whole route.

@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/store/end_tree.h"
 
+#include "routing/ripup/engine/allocation.h"
+
 namespace tessel::ripup {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr int32_t tolerance = 4;
 void SrEndTree::insert(Point at, int layer, int value)
 {
     const int added = static_cast<int>(nodes_.size());
-    nodes_.push_back({at, layer, value});
+    sr_append(nodes_, Checkpoint::end_tree, Node{at, layer, value});
     for (int index = 0; index != added;) {
         Node& parent = nodes_[index];
         int& child = parent.has_on_left(at) ? parent.left : parent.right;

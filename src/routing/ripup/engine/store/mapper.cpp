@@ -1,7 +1,7 @@
 #include "routing/ripup/engine/store/mapper.h"
 
 #include "platform/text.h"
-#include "routing/ripup/engine/status.h"
+#include "routing/ripup/engine/allocation.h"
 
 #include <algorithm>
 #include <atomic>
@@ -64,7 +64,7 @@ void Mapper::add(const MapperObject& object)
     ++generation_;
 
     const int added = object_count();
-    nodes_.push_back({object});
+    sr_append(nodes_, Checkpoint::mapper_block, MapperNode{object});
     TreePath path{};
     int depth = 0;
     for (int at = 0; at != added; ++depth) {

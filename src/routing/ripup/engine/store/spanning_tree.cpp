@@ -1,5 +1,7 @@
 // The spanning tree of a net, in which pins that copper already joins count as one.
 #include "routing/ripup/engine/lengths.h"
+
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/store/connections.h"
 
 #include <limits>
@@ -17,7 +19,7 @@ public:
     explicit TreeBuilder(const SrNet& net)
     {
         for (int index = 0; const SrNetPin& pin : net.pins)
-            vertices_.push_back({pin, index++});
+            sr_append(vertices_, Checkpoint::spanning_tree, Vertex{pin, index++});
         std::ranges::stable_sort(vertices_, {}, [](const Vertex& vertex) { return vertex.pin.at.x; });
     }
 
@@ -28,7 +30,8 @@ public:
             join_with_group(joining);
             find_best_link();
             if (best_.outside != none)
-                pairs.push_back({net, vertices_[best_.outside].index, vertices_[best_.inside].index});
+                sr_append(pairs, Checkpoint::spanning_tree,
+                          PinPair{net, vertices_[best_.outside].index, vertices_[best_.inside].index});
         }
         return pairs;
     }
