@@ -56,6 +56,7 @@ JobParameters par_builtin_defaults(JobParameters master)
                      .part_pads = true,
                      .show_signals = true,
                      .show_power = true};
+    fresh.other_display_flags = 0;
     fresh.auto_45 = true;
     for (LayerColour& layer : fresh.layer_colours)
         layer.visible = true;

@@ -108,6 +108,7 @@ struct JobParameters {
     GridMode grid_mode = GridMode::unset;
     UserGrid user_grid{};
     SavedDisplayFlags display{};
+    int other_display_flags = 0; ///< The bits of the stored word above those eight, which go back as read.
     bool auto_45 = false;
 
     std::array<LayerColour, layer_count> layer_colours{};

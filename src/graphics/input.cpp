@@ -199,8 +199,15 @@ void vdu_set_click_on_release(bool on)
 
 void vdu_flush_keys()
 {
+    pump_input_so_far();
     input.keys.clear();
     input.keys_reported = 0;
+}
+
+KeyCode vdu_answer_key()
+{
+    vdu_flush_keys();
+    return vdu_getkey();
 }
 
 void vdu_reset_input()

@@ -47,9 +47,13 @@ void vdu_queue_key(KeyCode key);
 void vdu_button_down(int button, Point at);
 void vdu_button_up(Point at);
 void vdu_set_click_on_release(bool on);
-/// Drops the keys that wait. A module starts, and a question is asked, with none, so that only a key typed
-/// after it was shown answers it.
+/// Drops the keys typed so far, also those that the window system is still delivering, such as a key typed
+/// right behind the click that led here. A module starts, and a question is asked, with none, so that only a
+/// key typed after it was shown answers it.
 void vdu_flush_keys();
+/// Waits for the key that answers the question just shown: the first typed after it. Every question that
+/// one key answers takes it here.
+KeyCode vdu_answer_key();
 /// Empties both rings.
 void vdu_reset_input();
 

@@ -106,6 +106,7 @@ TEST_F(ArtworkEditor, SaveHoldsTheLastEditAndEscapeTwiceDropsWhatFollows)
     app.choose_file(app.home().path("board.t2"));
 
     use("Enter/Add Vias", {{3200, 1200}});
+    app.type_behind_next("\x1b");
     app.key(Qt::Key_Escape);
     EXPECT_EQ(app.prompt(), "Hit ESCAPE to EXIT without saving artwork");
     app.key(Qt::Key_X);

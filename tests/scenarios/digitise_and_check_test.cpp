@@ -96,8 +96,9 @@ TEST_F(LayoutDialogs, TheCheckUsesTheClearanceShownAndRemembersIt)
 {
     open(two_resistors().track(top_layer, {{1000, 1000}, {1344, 1000}}), checks);
     app.fill("Minimum Clearance", "0.600");
+    EXPECT_EQ(app.value("Status"), "Value range is 0.001\" to 0.500\"");
     app.press(start_tracer);
-    EXPECT_TRUE(app.shows("Value range is 0.001\" to 0.500\""));
+    EXPECT_EQ(app.value("Status"), "Value range is 0.001\" to 0.500\"");
     EXPECT_FALSE(job().trace_data);
 
     app.type("0.021\n");

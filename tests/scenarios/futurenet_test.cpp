@@ -95,6 +95,7 @@ TEST_F(FuturenetImport, OnlyAKeyTypedAfterTheQuestionAnswersIt)
     app.type("nnn");
     open(futurenet::sample_pin_list);
     app.type("y");
+    app.type_behind_next("y");
     pick(import_all);
     EXPECT_THAT(vdu_row_text(23), HasSubstr("Overwrite Existing Parts List Y/N"));
     app.type("n");

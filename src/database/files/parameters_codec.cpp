@@ -74,7 +74,8 @@ void write_choices(BlockWriter& out, const JobParameters& parameters)
     const SavedDisplayFlags& display = parameters.display;
     out.put_i32(
         flag_word({display.lines_at_width, display.part_labels, display.drill_holes, display.xy_readout,
-                   display.part_pads, display.show_signals, display.show_power, display.show_fixed}));
+                   display.part_pads, display.show_signals, display.show_power, display.show_fixed}) |
+        (parameters.other_display_flags & ~display_flag_bits));
     out.put_i32(flag_word({parameters.artwork_view_saved, parameters.placement_view_saved}) |
                 (parameters.other_view_flags & ~view_flag_bits));
     out.put_i16(parameters.drill_metric);
@@ -88,7 +89,7 @@ void read_choices(ByteCursor& in, JobParameters& parameters)
         parameters.planes[layer] = checked_plane_code(in, layer, static_cast<uint8_t>(in.get_i16()));
     parameters.user_grid = {in.get_i32(), limited_setting(in.get_i32()), limited_setting(in.get_i32())};
     parameters.reserved = static_cast<uint8_t>(in.get_i16());
-    parameters.display = stored_display_flags(in.get_i32());
+    set_display_flags(parameters, in.get_i32());
     set_view_flags(parameters, in.get_i32());
     parameters.drill_metric = in.get_i16() != 0;
     parameters.drill_format = choice_or_first(in.get_i16(), DrillFormat::sieb_meyer);

@@ -87,6 +87,12 @@ SavedDisplayFlags stored_display_flags(int word)
             bit(word, 4), bit(word, 5), bit(word, 6), bit(word, 7)};
 }
 
+void set_display_flags(JobParameters& parameters, int word)
+{
+    parameters.display = stored_display_flags(word);
+    parameters.other_display_flags = word & ~display_flag_bits;
+}
+
 void set_view_flags(JobParameters& parameters, int word)
 {
     parameters.artwork_view_saved = bit(word, 0);

@@ -24,6 +24,9 @@ void read_digitiser_fields(ByteCursor& in, JobParameters& parameters);
 int checked_plane_code(ByteCursor& in, int layer, int code);
 SavedView stored_view(Point origin, int zoom);
 SavedDisplayFlags stored_display_flags(int word);
+/// The eight bits that the display switches take.
+constexpr int display_flag_bits = 0xFF;
+void set_display_flags(JobParameters& parameters, int word);
 /// The two bits that say which views are saved.
 constexpr int view_flag_bits = 3;
 void set_view_flags(JobParameters& parameters, int word);

@@ -52,8 +52,7 @@ bool escape_confirmed(std::string_view prompt)
 {
     ui_show_prompt(prompt);
     graf_bell();
-    vdu_flush_keys();
-    if (vdu_getkey() == key_escape)
+    if (vdu_answer_key() == key_escape)
         return true;
     ui_show_prompt({});
     return false;

@@ -121,7 +121,7 @@ bool grid_ask_user_pitch(UserGrid& grid, bool metric_job)
         return metric ? (pitch + metric_step / 2) / metric_step * metric_step : pitch;
     };
     for (Field<int>* field : fields)
-        field->adjust(rounded).check(problem_with_pitch);
+        field->adjust(rounded).check(problem_with_pitch, Wording::as_given);
     dialog.watch(fields);
     // After the form has taken the new units.
     units.on_change([&dialog] { QTimer::singleShot(0, &dialog, [&dialog] { dialog.check_both(); }); });

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 
@@ -38,6 +39,13 @@ void pump_wait()
 void pump_pending()
 {
     pump(QEventLoop::AllEvents);
+}
+
+void pump_input_so_far()
+{
+    // A round trip to the window system, which then has sent every event that it had before.
+    QGuiApplication::sync();
+    pump_pending();
 }
 
 void pump_now_and_then()

@@ -9,6 +9,10 @@ void pump_wait();
 /// Handles the events that are waiting and returns at once.
 void pump_pending();
 
+/// As `pump_pending`, after taking in all that the window system holds for the program, also what is still on
+/// its way, so that the input given before now has been handled.
+void pump_input_so_far();
+
 /// As `pump_pending`, but at most some thirty times a second: cheap enough for a computation's inner loop.
 void pump_now_and_then();
 

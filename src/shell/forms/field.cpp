@@ -1,5 +1,6 @@
 #include "shell/forms/field.h"
 
+#include "platform/ui/qt_text.h"
 #include "shell/forms/form_model.h"
 
 #include <QLabel>
@@ -47,6 +48,12 @@ void FormField::announce_leaving() const
 {
     if (leave_listener_)
         leave_listener_();
+}
+
+std::string FormField::complaint(const std::string& problem) const
+{
+    const std::string name = from_qt(widget_->accessibleName());
+    return name.empty() || last_problem_wording_ == Wording::as_given ? problem : name + ": " + problem;
 }
 
 void FormField::keep_enabled_while(std::function<bool()> condition)

@@ -15,6 +15,12 @@ namespace tessel {
 
 class FormModel;
 
+/// How a dialog's status line words what is wrong with a field.
+enum class Wording {
+    after_name, ///< "X Pitch: ...", so that the helpers' own texts say which field they mean.
+    as_given,   ///< The text alone, where the dialog has words of its own for it.
+};
+
 /// What the form needs of every field, whatever the type of its value.
 class FormField {
 public:
@@ -43,8 +49,12 @@ public:
     /// Tells the `on_leave` listener.
     void announce_leaving() const;
 
+    /// The status line for the `problem` that `take` has just given.
+    std::string complaint(const std::string& problem) const;
+
 protected:
     std::function<void()> leave_listener_;
+    Wording last_problem_wording_ = Wording::after_name;
 
     void keep_enabled_while(std::function<bool()> condition);
     void announce_change(const std::vector<std::function<void()>>& listeners);
@@ -99,9 +109,10 @@ public:
     }
 
     /// Refuses each entered value for which `problem_with` returns a text.
-    Field& check(std::function<std::string(const T&)> problem_with)
+    Field& check(std::function<std::string(const T&)> problem_with, Wording wording = Wording::after_name)
     {
         problem_with_ = std::move(problem_with);
+        check_wording_ = wording;
         return *this;
     }
 
@@ -130,11 +141,14 @@ public:
 
     std::string take() override
     {
+        last_problem_wording_ = Wording::after_name;
         FieldReading<T> entered = editor_.read(value_);
         if (entered.problem.empty() && correction_)
             entered.value = correction_(std::move(entered.value));
-        if (entered.problem.empty() && problem_with_)
+        if (entered.problem.empty() && problem_with_) {
             entered.problem = problem_with_(entered.value);
+            last_problem_wording_ = check_wording_;
+        }
         if (!entered.problem.empty())
             return entered.problem;
 
@@ -162,6 +176,7 @@ private:
     FieldEditor<T> editor_;
     std::function<T(T)> correction_;
     std::function<std::string(const T&)> problem_with_;
+    Wording check_wording_ = Wording::after_name;
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -201,9 +201,8 @@ void FormDialog::show_verdict(FormField& field, const std::string& problem)
             set_status({});
         return;
     }
-    const QString name = field.widget()->accessibleName();
     status_->setStyleSheet("color: #c00000");
-    status_->setText(name.isEmpty() ? to_qt(problem) : name + ": " + to_qt(problem));
+    status_->setText(to_qt(field.complaint(problem)));
     field_in_status_ = &field;
 }
 

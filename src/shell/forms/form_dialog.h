@@ -23,8 +23,9 @@ enum class DialogButtons {
     close, // One "Close"; it, Escape and the close box all validate and store. Enter moves to the next field.
 };
 
-/// Opens over whichever window is in front. A field that is left with a bad value says so in the status line;
-/// OK then refuses with a message box and goes to the field. Cancel always works.
+/// Opens over whichever window is in front. A field that is left with a bad value says so in the status line,
+/// after its name unless its check words it as given; OK then refuses with a message box and goes to the
+/// field. Cancel always works.
 class FormDialog : public QDialog {
 public:
     explicit FormDialog(std::string_view caption, DialogButtons buttons = DialogButtons::ok_cancel);

@@ -266,9 +266,10 @@ std::string replaced(std::string bytes, const std::string& from, const std::stri
 
 TEST(DesignFile, WhatNoFieldHoldsComesBackAsRead)
 {
+    const int high_display_bits = static_cast<int>(0xC000A500u);
     std::string parameter_block = parameters().bytes;
     for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {i32({0x82, 2}), i32({0x82, 2 | 0x7C})},
+             {i32({0x82, 2}), i32({0x82 | high_display_bits, 2 | 0x7C})},
              {i32({200, 75, 200, 1}) + zeros(64), i32({200, 75, 200, 1, 7}) + zeros(56) + i32({9})},
              {i32({50}) + zeros(76), i32({50, 0, 5}) + zeros(64) + i32({6})},
              {i32({5, 0, 6, 7, 8, 0, 9}), i32({5, 21, 6, 7, 8, 22, 9})},
@@ -289,6 +290,10 @@ TEST(DesignFile, WhatNoFieldHoldsComesBackAsRead)
                                          field(std::string("work\0junk", 9), 20), field("other", 20));
     EXPECT_THAT(encode_design(design), HasSubstr(block(12, changed)));
     EXPECT_EQ(decoded(block(12, changed)).cct.track_clearance, 13);
+
+    // A switch turned on keeps the bits beside it.
+    design.parameters.display.part_pads = true;
+    EXPECT_THAT(encode_design(design), HasSubstr(i32({0x92 | high_display_bits, 2 | 0x7C})));
 }
 
 TEST(DesignFile, OlderVersionsLackLaterFields)

@@ -33,13 +33,12 @@ TEST_F(UserGridDialogTest, APitchLeftBadTakesTheUserBack)
 {
     app.fill("X Pitch", "0");
     EXPECT_EQ(selected_field(), "X Pitch");
-    EXPECT_TRUE(app.shows("Pitch value must be > 0"));
+    EXPECT_EQ(app.value("Status"), "Pitch value must be > 0");
 
     app.fill("X Pitch", "0.2");
     app.fill("Y Pitch", "32");
     EXPECT_EQ(selected_field(), "Y Pitch");
-    EXPECT_TRUE(app.shows("Grid interval must be <32.000"));
-    EXPECT_FALSE(app.shows("Pitch value must be > 0"));
+    EXPECT_EQ(app.value("Status"), "Grid interval must be <32.000");
 
     app.press("Cancel");
     EXPECT_EQ(accepted, false);
@@ -53,7 +52,7 @@ TEST_F(UserGridDialogTest, OkNamesOnlyTheFirstBadPitchAndStaysOpen)
     app.press("OK");
     EXPECT_EQ(app.dialog(), "User Defined Grid");
     EXPECT_EQ(selected_field(), "X Pitch");
-    EXPECT_TRUE(app.shows("Pitch value must be > 0"));
+    EXPECT_EQ(app.value("Status"), "Pitch value must be > 0");
     EXPECT_FALSE(accepted);
 
     app.fill("X Pitch", "0.25");

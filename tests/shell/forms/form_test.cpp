@@ -36,7 +36,9 @@ protected:
             first.integer("Count", settings.count, 1, 9).enabled_when([&] { return counted.value(); });
             first.real("Scale", settings.scale, 0.1, 100, "%.2f");
             Form second = dialog.page("Second");
-            second.text("Name", settings.name, 4, LetterCase::upper);
+            second.text("Name", settings.name, 4, LetterCase::upper)
+                .check([](const std::string& name) { return name == "X" ? "X is no name" : ""; },
+                       Wording::as_given);
             second.radios("Shape", settings.shape, {"Round", "Square"}, 1);
             second.choice("Mode", settings.unknown_choice, {"Fast", "Slow"});
             dialog.run();
@@ -85,8 +87,11 @@ TEST_F(Forms, RefuseABadFieldOnLeavingAndOnOkButNeverBlockCancel)
     open();
     app.check("Counted");
     app.fill("Count", "10");
-    EXPECT_TRUE(app.shows("Count: Please enter an integer between 1 and 9."));
+    EXPECT_EQ(app.value("Status"), "Count: Please enter an integer between 1 and 9.");
     app.page("Second");
+    app.fill("Name", "x"); // A dialog's own words stand alone.
+    EXPECT_EQ(app.value("Status"), "X is no name");
+    app.fill("Name", "y");
     app.press("OK");
     EXPECT_EQ(app.answer(), "Please enter an integer between 1 and 9.");
     app.type("x"); // Its page is back in front, and its text selected.

@@ -78,7 +78,10 @@ void AppDriver::run(std::function<void()> action)
 {
     if (exit_code())
         throw DriverError{"The program has ended"};
-    program_->post(std::move(action));
+    program_->post([this, action = std::move(action)] {
+        action();
+        post_keys_behind();
+    });
     program_->run_until_idle();
 }
 

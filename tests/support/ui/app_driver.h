@@ -94,6 +94,9 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// "\n" is Enter.
     void type(std::string_view text);
+    /// Types `text` ("\n" Enter, "\x1b" Escape) right behind the next action, such as a click: the keys are
+    /// still with the window system while the program takes in the action, and reach it only after that.
+    void type_behind_next(std::string_view text);
 
     // Dialogs and control bars
 
@@ -175,11 +178,13 @@ private:
     QWidget& usable_field(std::string_view label) const;
     void send_pointer(QEvent::Type type, Point pixel, Qt::MouseButton button);
     void act(std::function<void()> action);
+    void post_keys_behind();
 
     std::unique_ptr<PrivateHome> home_;
     std::vector<Module> modules_;
     std::unique_ptr<RunningProgram> program_;
     QPointer<QWidget> chosen_window_;
+    std::string typed_behind_;
 };
 
 } // namespace tessel

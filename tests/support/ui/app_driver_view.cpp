@@ -7,8 +7,12 @@
 #include "shell/view.h"
 #include "support/ui/widget_search.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QtTest/qtestkeyboard.h>
+
+#include <utility>
 
 namespace tessel {
 namespace {
@@ -105,6 +109,26 @@ void AppDriver::type(std::string_view text)
             QTest::sendKeyEvent(QTest::Click, keyboard_holder(*window), Qt::Key(letter.toUpper().unicode()),
                                 QString{letter}, {});
         });
+    }
+}
+
+void AppDriver::type_behind_next(std::string_view text)
+{
+    typed_behind_ += text;
+}
+
+void AppDriver::post_keys_behind()
+{
+    // Sent to where the keyboard is now, as the window system would have sent them when they were typed.
+    QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : &front_window();
+    for (const char character : std::exchange(typed_behind_, {})) {
+        const QChar letter = QChar::fromLatin1(character);
+        const Qt::Key key = character == '\n'     ? Qt::Key_Return
+                            : character == '\x1b' ? Qt::Key_Escape
+                                                  : Qt::Key(letter.toUpper().unicode());
+        const QString text = character == '\n' ? QString{"\r"} : QString{letter};
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(receiver, new QKeyEvent{type, key, Qt::NoModifier, text});
     }
 }
 

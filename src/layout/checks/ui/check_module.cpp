@@ -36,9 +36,10 @@ public:
         add_angle_check(angles, "Only 0/90 degree angles", AllowedAngles::right_angles);
 
         Form tracer = form().group("Clearance Check && Connectivity Tracer").across();
-        clearance_ = &tracer.length("Minimum Clearance", unbound(clearance)).check([](int value) {
-            return chk_is_valid_clearance(value) ? "" : clearance_range_text;
-        });
+        clearance_ =
+            &tracer.length("Minimum Clearance", unbound(clearance))
+                 .check([](int value) { return chk_is_valid_clearance(value) ? "" : clearance_range_text; },
+                        Wording::as_given);
         clearance_->adjust([this](int kept) { return typed_clearance().value_or(kept); });
         tracer.note(job().metric ? "(in mm)" : "(in inches)");
         start_tracer_ = add_start(tracer, [this] { check_clearances(); });

@@ -55,8 +55,7 @@ void show_table_heading(std::string_view title, std::string_view ending, std::st
 bool ask_yes_no(std::string_view question)
 {
     write_at({0, prompt_row}, TextAttribute::dark_red, question);
-    vdu_flush_keys();
-    const KeyCode key = vdu_getkey();
+    const KeyCode key = vdu_answer_key();
     return key == 'y' || key == 'Y' || key == 'j' || key == 'J';
 }
 
