@@ -222,6 +222,22 @@ TEST_F(ArtworkEditor, LayerSwapWithOneLayerForBothRoutingLayersTakesNoClicks)
     EXPECT_THAT(layer(drilled_layer), IsEmpty());
 }
 
+TEST_F(ArtworkEditor, ALayerSwapThatWouldShortSaysWhyUntilTheNextClick)
+{
+    // The via at the corner would touch it.
+    items(art_layer_block(bottom_layer)).push_back(make_track(1, {{2520, 1450}, {2520, 1550}}, 2));
+    const ItemList top = layer(top_layer);
+    const ItemList bottom = layer(bottom_layer);
+    use("Mroute/Layer Swap", {{2500, 1800}});
+    EXPECT_EQ(app.prompt(), "Via would touch copper of another net. Nothing done");
+    EXPECT_EQ(layer(top_layer), top);
+    EXPECT_EQ(layer(bottom_layer), bottom);
+    EXPECT_THAT(layer(drilled_layer), IsEmpty());
+
+    app.click(free_spot);
+    EXPECT_EQ(app.prompt(), "Select track segment to be swapped");
+}
+
 TEST_F(ArtworkEditor, AConnectionBetweenTwoSidesAsksForItsViaUnlessItIsHidden)
 {
     constexpr Point on_connection{2250, 2650};

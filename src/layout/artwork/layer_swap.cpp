@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tessel {
 namespace {
@@ -165,6 +166,20 @@ bool overlaps(const std::vector<CopperPrimitive>& these, const std::vector<Coppe
     });
 }
 
+/// The copper of a pad has a half length in whole thou, so a pad of an odd length reaches up to half a thou
+/// beyond it: a via that comes that near may touch the pad.
+constexpr double pad_rounding = 0.5;
+
+bool comes_near(const std::vector<CopperPrimitive>& these, const std::vector<CopperPrimitive>& those)
+{
+    return std::ranges::any_of(these, [&](const CopperPrimitive& one) {
+        return std::ranges::any_of(those, [&](const CopperPrimitive& other) {
+            const double gap = geo_copper_gap(one, other);
+            return gap == 0 || (other.shape == CopperShape::bar && gap <= pad_rounding);
+        });
+    });
+}
+
 struct LaidCopper {
     int layer = 0;
     int net_code = 0;
@@ -181,8 +196,8 @@ bool touches(const LaidCopper& one, const LaidCopper& other)
     return share_a_layer(one.layer, other.layer) && overlaps(one.shapes, other.shapes);
 }
 
-/// Copper of the copper layers, the drilled pads included, but not the vias at `at` itself.
-std::vector<LaidCopper> conductors_but_vias_at(Point at)
+/// Copper of the copper layers, the drilled pads included, but not the vias at `but_vias_at`.
+std::vector<LaidCopper> conductors(std::optional<Point> but_vias_at = {})
 {
     const SizesTable& sizes = job_parameters().sizes;
     std::vector<LaidCopper> copper;
@@ -190,7 +205,7 @@ std::vector<LaidCopper> conductors_but_vias_at(Point at)
         if (art_is_silk_layer(layer))
             continue;
         for (const Item& item : items(art_layer_block(layer))) {
-            if (is_conductor(item.kind) && !is_via_at(item, at))
+            if (is_conductor(item.kind) && !(but_vias_at && is_via_at(item, *but_vias_at)))
                 copper.push_back({layer, item.net_code, item_copper(item, sizes)});
         }
     }
@@ -198,11 +213,13 @@ std::vector<LaidCopper> conductors_but_vias_at(Point at)
 }
 
 /// Whether a via there would meet copper of another net on a copper layer. Copper of no net, such as the
-/// pads of parts, may belong to any: the via may only meet it where it is joined to the copper that the via's
-/// point lies on already, or where only copper of the via's own net touches it.
-bool via_meets_other_net(Point at, int net_code)
+/// pads of parts, may belong to any. The via may only meet such copper where copper of the board as it was
+/// `before` the swap joins it to what the via's point lies on, or where copper of the via's own net, and of
+/// no other, touched it `before`. New copper can't vouch for a pad: two new vias of one net side by side
+/// would take a pad between them into that net, and so would the segment laid across it.
+bool via_meets_other_net(Point at, int net_code, const std::vector<LaidCopper>& before)
 {
-    const std::vector<LaidCopper> copper = conductors_but_vias_at(at);
+    const std::vector<LaidCopper> copper = conductors(at);
     const LaidCopper via{drilled_layer, net_code,
                          item_copper(make_via(at, net_code), job_parameters().sizes)};
     const LaidCopper spot{drilled_layer, net_code, {{.a = at, .b = at, .centre = at}}};
@@ -210,10 +227,10 @@ bool via_meets_other_net(Point at, int net_code)
         const auto joined_at_point = [&](const LaidCopper& other) {
             return touches(spot, other) && touches(netless, other);
         };
-        if (std::ranges::any_of(copper, joined_at_point))
+        if (std::ranges::any_of(before, joined_at_point))
             return true;
         bool own_net_seen = false;
-        for (const LaidCopper& other : copper) {
+        for (const LaidCopper& other : before) {
             if (other.net_code == 0 || !touches(netless, other))
                 continue;
             if (other.net_code != net_code)
@@ -223,7 +240,7 @@ bool via_meets_other_net(Point at, int net_code)
         return own_net_seen;
     };
     return std::ranges::any_of(copper, [&](const LaidCopper& other) {
-        if (!touches(via, other))
+        if (!share_a_layer(via.layer, other.layer) || !comes_near(via.shapes, other.shapes))
             return false;
         if (other.net_code != 0 && net_code != 0)
             return other.net_code != net_code;
@@ -303,23 +320,25 @@ bool can_be_swapped(const Swap& swap)
 
 } // namespace
 
-void art_swap_segment(ArtBoard& board, const PickHit& section, int target_layer)
+SwapResult art_swap_segment(ArtBoard& board, const PickHit& section, int target_layer)
 {
     Swap swap{art_section_at(section), picked_item(section).header(), art_layer_of(section), target_layer};
     if (!can_be_swapped(swap))
-        return;
+        return SwapResult::left_alone;
     // Whether the segment needs a via can only be seen once it is gone from its layer, and a via that would
     // short two nets undoes the swap.
-    board.try_edit([&] {
+    const std::vector<LaidCopper> before = conductors();
+    const bool swapped = board.try_edit([&] {
         // Tracks that run on top of each other look like one, so all of them go.
         while (const auto copy = art_find_section(swap.source_layer, swap.section)) {
             swap.header.size_index = picked_item(*copy).size_index;
             art_cut_section(board, *copy);
         }
         return std::ranges::none_of(art_lay_swapped_segment(board, swap), [&](Point via) {
-            return via_meets_other_net(via, swap.header.net_code);
+            return via_meets_other_net(via, swap.header.net_code, before);
         });
     });
+    return swapped ? SwapResult::swapped : SwapResult::via_would_short;
 }
 
 } // namespace tessel

@@ -69,7 +69,7 @@ protected:
 
     /// These work on the first item of the top layer.
     static PickHit top(int point) { return {art_layer_block(top_layer), 0, point}; }
-    void swap_down(int point) { art_swap_segment(*board, top(point), bottom_layer); }
+    SwapResult swap_down(int point) { return art_swap_segment(*board, top(point), bottom_layer); }
     void neck(Point centre, int length)
     {
         art_neck_segment(*board, *art_pick_routing_section({}, centre), {centre, length, narrow});
@@ -165,11 +165,12 @@ TEST_F(ManualRouting, NoSwapPutsAViaOnCopperOfAnotherNet)
         {{{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}}, false},
         {{{inner_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}}, false},
         {{{top_layer, make_pad(ItemKind::round_pad, 1, pin_near_b, net + 1)}}, false},
-        {{{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}})}}, true},
         {{{bottom_layer, make_track(wide, {{2030, 1500}, {2030, 500}}, net + 1)}}, true},
         {{{silk_layer, make_track(wide, {{2016, 1500}, {2016, 500}}, net + 1)}}, true},
-        // A part's pad has no net of its own. It is known to be the via's when the via's point lies on copper
-        // that touches it, or when copper of the via's net, and of no other, touches it.
+        // Copper of no net, such as a part's pad, is known to be the via's when the via's point lies on
+        // copper that touches it, or when copper of the via's net, and of no other, touches it. Only copper
+        // that was there before counts: not the segment laid across this track.
+        {{{bottom_layer, make_track(wide, {{2016, 1500}, {2016, 500}})}}, false},
         {{{drilled_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)}}, false},
         {{{bottom_layer, make_pad(ItemKind::round_pad, 1, pin_near_b)}}, false},
         {{{drilled_layer, make_pad(ItemKind::round_pad, 1, {2000, 1034})}}, true},
@@ -188,12 +189,53 @@ TEST_F(ManualRouting, NoSwapPutsAViaOnCopperOfAnotherNet)
         std::vector<LayerItem> copper{{top_layer, track({a, b, c})}};
         copper.insert(copper.end(), near_b.begin(), near_b.end());
         lay(copper);
-        swap_down(1);
+        EXPECT_EQ(swap_down(1), swapped ? SwapResult::swapped : SwapResult::via_would_short) << near_b.size();
         EXPECT_EQ(std::ranges::count(layer(drilled_layer), via(b)), swapped ? 1 : 0) << near_b.size();
         if (!swapped) {
             EXPECT_EQ(layer(top_layer).front(), track({a, b, c}));
             EXPECT_THAT(board->take_changes().items.come, IsEmpty());
         }
+    }
+}
+
+TEST_F(ManualRouting, NewCopperVouchesForNoPad)
+{
+    constexpr Point just_above_b{2000, 1003};
+    const Item pin = make_pad(ItemKind::round_pad, 1, {2000, 1045});
+    const struct {
+        std::vector<LayerItem> copper;
+        int segment;
+    } cases[] = {
+        // Each via touches the pin and lies on the other.
+        {{{top_layer, track({a, b, just_above_b, c})}, {drilled_layer, pin}}, 1},
+        // The segment laid on the bottom runs through the pin and through the via's point.
+        {{{top_layer, track({a, b, c})}, {bottom_layer, make_pad(ItemKind::round_pad, 1, {2045, 1000})}}, 1},
+    };
+    for (const auto& [copper, segment] : cases) {
+        lay(copper);
+        EXPECT_EQ(swap_down(segment), SwapResult::via_would_short) << copper.back().layer;
+        EXPECT_EQ(layer(top_layer), ItemList{copper.front().item});
+        EXPECT_THAT(board->take_changes().items.come, IsEmpty());
+    }
+
+    // With copper of the via's net joined to it, the pin is known to be the via's.
+    lay({{top_layer, track({a, b, just_above_b, c})},
+         {drilled_layer, pin},
+         {inner_layer, track({{2000, 1045}, above_b})}});
+    EXPECT_EQ(swap_down(1), SwapResult::swapped);
+    EXPECT_THAT(layer(drilled_layer), ElementsAre(pin, via(b), via(just_above_b)));
+}
+
+TEST_F(ManualRouting, AViaStaysOffAPadOfOddLengthThatItWouldJustTouch)
+{
+    constexpr int odd = 3;
+    for (const auto& [x, swapped] : {std::pair{2061, false}, std::pair{2062, true}}) {
+        lay({{top_layer, track({a, b, c})},
+             {inner_layer, make_pad(ItemKind::square_finger_horizontal, odd, {x, 1000}, net + 1)}});
+        // The via reaches 20.5 to the right of b, and the pad 40.5 to the left of x.
+        job_parameters().sizes[via_size_index].round_pad = 41;
+        job_parameters().sizes[odd].square_finger_length = 81;
+        EXPECT_EQ(swap_down(1), swapped ? SwapResult::swapped : SwapResult::via_would_short) << x;
     }
 }
 
@@ -236,7 +278,7 @@ TEST_F(ManualRouting, SwapLeavesASegmentOnASurfacePadAndTheOtherHalfOfARing)
     };
     for (const auto& [pad, swapped] : cases) {
         lay({{top_layer, track({a, b})}, {top_layer, pad}});
-        swap_down(0);
+        EXPECT_EQ(swap_down(0), swapped ? SwapResult::swapped : SwapResult::left_alone);
         EXPECT_EQ(layer(bottom_layer), swapped ? ItemList{track({a, b})} : ItemList{}) << pad.points[0].x;
     }
     for (const auto& [pad, swapped] : cases) {

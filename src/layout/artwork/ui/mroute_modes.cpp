@@ -92,20 +92,29 @@ Command arc(ArtEditor& editor)
                           Snap::off);
 }
 
+constexpr std::string_view swap_prompt = "Select track segment to be swapped";
+
+/// A swap that a via would make into a short says so until the next click.
+void swap_segment_at(ArtBoard& board, Point at)
+{
+    ui_show_prompt(swap_prompt);
+    const auto section = section_at(at);
+    if (!section)
+        return;
+    const int target_layer = art_bar_routing_layers().other_than(art_layer_of(*section));
+    if (art_swap_segment(board, *section, target_layer) == SwapResult::via_would_short) {
+        ui_show_prompt("Via would touch copper of another net. Nothing done");
+        graf_bell();
+    }
+}
+
 /// With one layer for both, there is nothing to swap to, and clicks are not taken.
 Command layer_swap(ArtEditor& editor)
 {
-    constexpr std::string_view prompt = "Select track segment to be swapped";
-    if (const RoutingLayers layers = art_bar_routing_layers(); layers.primary == layers.secondary) {
-        ui_show_prompt(prompt);
+    ui_show_prompt(swap_prompt);
+    if (const RoutingLayers layers = art_bar_routing_layers(); layers.primary == layers.secondary)
         return wait_for_command();
-    }
-    const auto swap = [&](Point at) {
-        if (const auto section = section_at(at))
-            art_swap_segment(editor.board, *section,
-                             art_bar_routing_layers().other_than(art_layer_of(*section)));
-    };
-    return for_each_click(prompt, editor.shown(swap), Snap::off);
+    return for_each_click(editor.shown([&](Point at) { swap_segment_at(editor.board, at); }), Snap::off);
 }
 
 int32_t ask_neck_length()
