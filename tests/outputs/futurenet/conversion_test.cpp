@@ -118,6 +118,16 @@ TEST(Futurenet, AValueIsAppendedOnceForAllGatesOnEachImport)
                 ElementsAre(PartRecord{{2, 1}, "22K,10K,10K", "SIL4"}, PartRecord{{2, 2}, "typed", "RESA8"}));
 }
 
+TEST(Futurenet, ASymbolOfAPartThatIsThereTakesOnlyTheRecordsAfterItsReference)
+{
+    const std::string late = "(SYM,1\nDATA,4,EARLY\nDATA,2,R1\nDATA,4,LATE\n)\n";
+    EXPECT_THAT(Conversion(drawing(late), {{{2, 1}, "OLD"}}).parts,
+                ElementsAre(PartRecord{{2, 1}, "OLD,LATE", "RESA8"}));
+    EXPECT_THAT(Conversion(drawing(late)).parts, ElementsAre(PartRecord{{2, 1}, "EARLY,LATE", "RESA8"}));
+    EXPECT_THAT(Conversion(drawing(symbol("R1", "DATA,4,FIRST\n") + late)).parts,
+                ElementsAre(PartRecord{{2, 1}, "FIRST,LATE", "RESA8"}));
+}
+
 TEST(Futurenet, ANewPartcodeTakesTheFirstFreeRowAsItIsWritten)
 {
     const PartcodeRows rows{{{"Q", "Q"}, {"", "K"}}};
