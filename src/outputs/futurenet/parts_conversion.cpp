@@ -30,8 +30,9 @@ std::string problem_with(const std::string& reference, PartRef part)
         return "has no reference";
     if (part.prefix == 0)
         return reference + " has no partcode";
-    if (part.number < 1 || part.number > max_part_number)
-        return strprintf("%s has no number from 1 to %d", reference.c_str(), max_part_number);
+    // A reference without digits, such as VCC, is number 0.
+    if (part.number > max_part_number)
+        return strprintf("%s has no number from 0 to %d", reference.c_str(), max_part_number);
     return {};
 }
 

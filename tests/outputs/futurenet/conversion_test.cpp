@@ -160,6 +160,17 @@ TEST(Futurenet, WhatCannotBeConvertedIsReported)
         EXPECT_THAT(conversion.report.text(), HasSubstr(line));
 }
 
+TEST(Futurenet, AReferenceWithoutDigitsIsPartNumberZero)
+{
+    Conversion conversion{drawing(symbol("CIN", "PIN,,N3,,,1,2\n") + symbol("RL", "PIN,,N3,,,1,1\n") +
+                                  symbol("RL0", "PIN,,N3,,,1,2\n"))};
+    ASSERT_EQ(conversion.parts.size(), 2u);
+    EXPECT_EQ(conversion.parts[0].ref, (PartRef{1, 0}));
+    EXPECT_EQ(conversion.parts[1].ref, (PartRef{2, 0}));
+    EXPECT_THAT(conversion.nets(), ElementsAre("N3 0.2 0.1"));
+    EXPECT_THAT(conversion.report.text(), HasSubstr("RL0 would be the same part as RL"));
+}
+
 TEST(Futurenet, TwoBusesCannotBeNamedIntoOne)
 {
     Translations names{{{{"FIRST", "0"}, {"", "0"}}, {{"SECOND", "0"}, {"", "0"}}}};
