@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <utility>
 
 namespace tessel::futurenet {
@@ -29,8 +30,9 @@ std::string problem_with(const std::string& reference, PartRef part)
         return "has no reference";
     if (part.prefix == 0)
         return reference + " has no partcode";
-    if (part.number < 1 || part.number > max_part_number)
-        return strprintf("%s has no number from 1 to %d", reference.c_str(), max_part_number);
+    // A reference without digits, such as VCC, is number 0.
+    if (part.number > max_part_number)
+        return strprintf("%s has no number from 0 to %d", reference.c_str(), max_part_number);
     return {};
 }
 
@@ -72,8 +74,22 @@ struct Gates {
     int highest_pin = 0;
 };
 
+/// The records that a symbol gives its part. One that joins a part which is there already, from the list or
+/// from an earlier symbol, gives only those that follow its reference.
+std::span<const DataRecord> records_for(const Symbol& symbol, bool joins_a_part)
+{
+    const std::span<const DataRecord> records = symbol.data;
+    if (!joins_a_part)
+        return records;
+    const auto reference = std::ranges::find_if(records, [&](const DataRecord& data) {
+        return leading_int(data.attribute) == reference_attribute && data.value == symbol.reference;
+    });
+    return {reference == records.end() ? reference : std::next(reference), records.end()};
+}
+
 /// In the order of each part's first symbol.
-std::vector<std::pair<PartRef, Gates>> gather_gates(const std::vector<PartSymbol>& symbols)
+std::vector<std::pair<PartRef, Gates>> gather_gates(const PartList& existing,
+                                                    const std::vector<PartSymbol>& symbols)
 {
     std::vector<std::pair<PartRef, Gates>> parts;
     std::map<PartRef, size_t> places;
@@ -82,7 +98,7 @@ std::vector<std::pair<PartRef, Gates>> gather_gates(const std::vector<PartSymbol
         if (is_new)
             parts.emplace_back(ref, Gates{});
         Gates& gates = parts[place->second].second;
-        for (const DataRecord& data : symbol->data)
+        for (const DataRecord& data : records_for(*symbol, !is_new || job_find_part(existing, ref)))
             if (std::ranges::count(gates.data, data) == 0)
                 gates.data.push_back(data);
         for (const PinRecord& pin : symbol->pins)
@@ -144,7 +160,7 @@ void fut_convert_parts(PartList& parts, const std::vector<PartSymbol>& symbols, 
                        const ConversionVariables& variables, HighestPins& highest_pins)
 {
     HighestPins highest_now;
-    for (const auto& [ref, gates] : gather_gates(symbols)) {
+    for (const auto& [ref, gates] : gather_gates(parts, symbols)) {
         PartRecord* part = job_find_part(parts, ref);
         if (!part)
             part = &parts.emplace_back(PartRecord{.ref = ref});

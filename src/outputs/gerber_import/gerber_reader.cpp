@@ -64,6 +64,13 @@ private:
     int32_t value_ = 0;
 };
 
+/// Where a draw starts. A flash without coordinates leaves it as it was.
+enum class Pen {
+    up,       // No move or flash yet: a draw lays nothing.
+    at_point, // A draw starts a track.
+    drawing,  // A draw goes on from the end of the last track.
+};
+
 class LayerReader {
 public:
     LayerReader(int layer, const GerberImportSettings& settings, ApertureMapping& apertures,
@@ -115,8 +122,9 @@ private:
     void obey_dcode(int32_t dcode, bool after_coordinate)
     {
         if (dcode >= lowest_dcode) {
-            if (std::exchange(dcode_, dcode) != dcode)
-                drawing_ = false;
+            // A track has one width, so the next draw starts another where this one ends.
+            if (std::exchange(dcode_, dcode) != dcode && pen_ == Pen::drawing)
+                pen_ = Pen::at_point;
             return;
         }
         if (dcode < 0 || dcode > d_flash) {
@@ -129,9 +137,10 @@ private:
             advance();
         if (dcode == d_draw)
             draw_from(from);
-        else if (dcode == d_flash)
+        else if (dcode != d_flash || after_coordinate)
+            pen_ = Pen::at_point;
+        if (dcode == d_flash)
             flash();
-        drawing_ = dcode == d_draw;
     }
 
     void advance()
@@ -151,11 +160,15 @@ private:
         return 0;
     }
 
+    /// A draw lays nothing until a move or a flash has put the pen at a point.
     void draw_from(Point from)
     {
-        if (!drawing_ || tracks_.back().point_count() == max_item_points)
+        if (pen_ == Pen::up)
+            return;
+        if (pen_ == Pen::at_point || tracks_.back().point_count() == max_item_points)
             tracks_.push_back(marked_new(make_track(style_for(Exposure::draw).size_index, {from})));
         tracks_.back().append_point(position_);
+        pen_ = Pen::drawing;
     }
 
     void flash()
@@ -181,7 +194,7 @@ private:
     Point position_;
     int32_t dcode_ = 0; // Of the selected aperture.
     int32_t operation_ = d_move;
-    bool drawing_ = false; // Whether a draw would go on from the end of the last track.
+    Pen pen_ = Pen::up;
 };
 
 } // namespace

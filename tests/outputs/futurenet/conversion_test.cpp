@@ -118,6 +118,16 @@ TEST(Futurenet, AValueIsAppendedOnceForAllGatesOnEachImport)
                 ElementsAre(PartRecord{{2, 1}, "22K,10K,10K", "SIL4"}, PartRecord{{2, 2}, "typed", "RESA8"}));
 }
 
+TEST(Futurenet, ASymbolOfAPartThatIsThereTakesOnlyTheRecordsAfterItsReference)
+{
+    const std::string late = "(SYM,1\nDATA,4,EARLY\nDATA,2,R1\nDATA,4,LATE\n)\n";
+    EXPECT_THAT(Conversion(drawing(late), {{{2, 1}, "OLD"}}).parts,
+                ElementsAre(PartRecord{{2, 1}, "OLD,LATE", "RESA8"}));
+    EXPECT_THAT(Conversion(drawing(late)).parts, ElementsAre(PartRecord{{2, 1}, "EARLY,LATE", "RESA8"}));
+    EXPECT_THAT(Conversion(drawing(symbol("R1", "DATA,4,FIRST\n") + late)).parts,
+                ElementsAre(PartRecord{{2, 1}, "FIRST,LATE", "RESA8"}));
+}
+
 TEST(Futurenet, ANewPartcodeTakesTheFirstFreeRowAsItIsWritten)
 {
     const PartcodeRows rows{{{"Q", "Q"}, {"", "K"}}};
@@ -148,6 +158,17 @@ TEST(Futurenet, WhatCannotBeConvertedIsReported)
           "pin outside 1 to 255", "has no reference\n          pin 7\n", "R2048 has no number",
           "R1A4 would be the same part as R1A3", "12 has no partcode", "Deleted part - R9\n"})
         EXPECT_THAT(conversion.report.text(), HasSubstr(line));
+}
+
+TEST(Futurenet, AReferenceWithoutDigitsIsPartNumberZero)
+{
+    Conversion conversion{drawing(symbol("CIN", "PIN,,N3,,,1,2\n") + symbol("RL", "PIN,,N3,,,1,1\n") +
+                                  symbol("RL0", "PIN,,N3,,,1,2\n"))};
+    ASSERT_EQ(conversion.parts.size(), 2u);
+    EXPECT_EQ(conversion.parts[0].ref, (PartRef{1, 0}));
+    EXPECT_EQ(conversion.parts[1].ref, (PartRef{2, 0}));
+    EXPECT_THAT(conversion.nets(), ElementsAre("N3 0.2 0.1"));
+    EXPECT_THAT(conversion.report.text(), HasSubstr("RL0 would be the same part as RL"));
 }
 
 TEST(Futurenet, TwoBusesCannotBeNamedIntoOne)

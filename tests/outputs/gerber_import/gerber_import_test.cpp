@@ -96,6 +96,24 @@ TEST_F(GerberImport, ATrackEndsAtAnApertureChangeAFlashAndItsLastPossiblePoint)
     EXPECT_EQ(tracks().back(), track(1, {{510, 0}, {511, 0}}));
 }
 
+TEST_F(GerberImport, ADrawLaysNothingUntilAMoveOrAFlashHasPlacedThePen)
+{
+    const std::pair<const char*, ItemList> cases[] = {
+        {"D10*X1000Y1000D01*X2000D01*", {}},
+        {"D10*D03*X2D01*", {}},
+        {"D10*X5D01*X1Y1D02*X2D01*", {track(1, {{1, 1}, {2, 1}})}},
+        {"D10*X1Y1D03*X2D01*", {track(1, {{1, 1}, {2, 1}})}},
+        // A flash without coordinates leaves the track going on.
+        {"D10*X1Y1D02*X2D01*D03*X3D01*", {track(1, {{1, 1}, {2, 1}, {3, 1}})}},
+        {"D10*X1Y1D02*X2D01*X3D02*X4D01*", {track(1, {{1, 1}, {2, 1}}), track(1, {{3, 1}, {4, 1}})}},
+    };
+    for (const auto& [text, expected] : cases) {
+        BoardBuilder{}.open();
+        EXPECT_EQ(import(text).text, "");
+        EXPECT_EQ(tracks(), expected) << text;
+    }
+}
+
 TEST_F(GerberImport, IncrementalFilesStartAtTheOriginAndOmittedAxesStay)
 {
     settings.incremental = settings.metric_coordinates = true;
