@@ -70,7 +70,7 @@ void describe(PartRecord& part, const std::vector<DataRecord>& records, const Co
 
 /// What all the symbols of one part say about it.
 struct Gates {
-    std::vector<DataRecord> data; // Each once, however many symbols repeat it.
+    std::vector<DataRecord> data; // A record that a later gate repeats counts once.
     int highest_pin = 0;
 };
 
@@ -98,8 +98,10 @@ std::vector<std::pair<PartRef, Gates>> gather_gates(const PartList& existing,
         if (is_new)
             parts.emplace_back(ref, Gates{});
         Gates& gates = parts[place->second].second;
+        // A symbol's own records all count, as each of its lines is applied in turn.
+        const size_t of_earlier_gates = gates.data.size();
         for (const DataRecord& data : records_for(*symbol, !is_new || job_find_part(existing, ref)))
-            if (std::ranges::count(gates.data, data) == 0)
+            if (std::ranges::count(std::span{gates.data}.first(of_earlier_gates), data) == 0)
                 gates.data.push_back(data);
         for (const PinRecord& pin : symbol->pins)
             gates.highest_pin = std::max(gates.highest_pin, leading_int(pin.number));

@@ -98,6 +98,7 @@ TEST(Futurenet, TypesAndOutlinesFollowTheirRecords)
         {"U1", "PIN,,A,,,1,15\n", "", "UNDEF"},
         {"U1", "PIN,,A,,,1,2\n", "", "UNDEF"},
         {"R1", "DATA,Part Field  2W\nPIN,,A,,,1,14\n", "2W", "RESA8"},
+        {"R1", "DATA,4,5%\nDATA,4,5%\n", "5%,5%", "RESA8"},
         {"R1", "DATA,3,eighteen-long-text\nDATA,4,abcd\nDATA,120,VERYLONGNAME\n", "eighteen-long-text,ab",
          "VERYLONG"},
     };
