@@ -26,11 +26,13 @@ int32_t city_length(Point step)
 }
 
 /// Where a corner must lie on the leg that runs `heading` towards `end` for its other leg, from `start`
-/// and `across` away, to be diagonal. With no room for that the other leg goes straight across.
+/// and `across` away, to be diagonal. With no room for that the other leg goes straight across. A leg of no
+/// length heads the positive way.
 int32_t corner_coordinate(int32_t start, int32_t across, int32_t heading, int32_t end)
 {
-    const int32_t diagonal = start + (heading > 0 ? std::abs(across) : -std::abs(across));
-    const bool before_end = heading > 0 ? diagonal < end : diagonal > end;
+    const bool positive = heading >= 0;
+    const int32_t diagonal = start + (positive ? std::abs(across) : -std::abs(across));
+    const bool before_end = positive ? diagonal < end : diagonal > end;
     return before_end ? diagonal : start;
 }
 
@@ -150,7 +152,8 @@ void item_fix_corner45(Item& item, int point)
         std::swap(start, end);
     const Point adjusted = corner - start;
     const Point kept = end - corner;
-    if (kept.x != 0)
+    // A leg of no length counts as horizontal.
+    if (kept.y == 0)
         corner.x = corner_coordinate(start.x, adjusted.y, kept.x, end.x);
     else
         corner.y = corner_coordinate(start.y, adjusted.x, kept.y, end.y);

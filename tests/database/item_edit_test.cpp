@@ -46,6 +46,7 @@ TEST(ItemEdit, CornersBecomeDiagonalWhereThereIsRoom)
         {{{0, 0}, {30, 100}, {90, 100}}, {0, 100}},    // No room: a right angle.
         {{{0, 0}, {0, -500}, {100, -500}}, {0, -400}}, // Of two upright legs, the shorter.
         {{{0, 0}, {30, 100}, {90, 200}}, {30, 100}},   // Two oblique legs stay.
+        {{{0, 0}, {0, 0}, {10, 50}}, {10, 0}},         // A leg of no length lies flat and heads right.
     };
     for (const auto& [points, corner] : cases) {
         Item track = make_track(4, points);
