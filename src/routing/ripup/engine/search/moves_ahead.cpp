@@ -13,9 +13,10 @@ namespace tessel::ripup {
 namespace {
 
 /// How long a thread looks for what it waits for before it sleeps, or a worker leaves a search that shows
-/// nothing new: the searches follow each other closely, and waking a sleeping thread takes about as long as
-/// most of the gaps; a search that has published nothing for so long has lost its processor.
-constexpr auto spin_time = std::chrono::microseconds(50);
+/// nothing new. The searches follow each other closely, a tenth of a millisecond apart on the whole, and a
+/// worker that sleeps takes about as long to wake; a search that publishes nothing for longer has lost its
+/// processor.
+constexpr auto spin_time = std::chrono::microseconds(200);
 /// How many looks go between two looks at the clock.
 constexpr int looks_per_reading = 64;
 
