@@ -492,13 +492,18 @@ bool CostRouter::works_ahead()
     if (ahead_->mode() == MovesAhead::Mode::lockstep)
         return true;
     // Unknown until both ways have been timed, and then the faster way, but for a search now and then that
-    // goes the other way, so that a change is noticed.
+    // goes the other way, so that a change is noticed: seldom where that way is far slower, as the workers
+    // are on a busy machine.
     const auto pace = [&](bool ahead) {
         const Pace& known = paces_[ahead];
         return known.expansions > 0 ? known.seconds / known.expansions : 0;
     };
-    const bool faster = pace(true) <= pace(false);
-    return ++searches_ % other_way_every == 0 ? !faster : faster;
+    const double with = pace(true);
+    const double without = pace(false);
+    const bool faster = with <= without;
+    const bool far_slower =
+        std::min(with, without) > 0 && std::max(with, without) > far_slower_by * std::min(with, without);
+    return ++searches_ % (far_slower ? other_way_seldom : other_way_every) == 0 ? !faster : faster;
 }
 
 void CostRouter::note_pace(bool ahead, std::chrono::steady_clock::duration taken, int expansions)
