@@ -558,17 +558,13 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     // runs out of memory readying those reports both lists as there.
     sr_resize(records_, frontier_capacity, Checkpoint::cell_list);
     sr_resize(free_records_, frontier_capacity, Checkpoint::free_cell_list);
-    // The time of a search counts from here, as the workers build the window's cache too; the host's drawing
-    // is left out.
-    const bool ahead = works_ahead();
-    const auto began = std::chrono::steady_clock::now();
     // With workers, one of them builds the mapper's cache for the window while this thread fills the pin
-    // maps and marks the window. Nothing else is asked of the mapper until the build is done.
-    MovesAhead* const workers = ahead ? ahead_.get() : nullptr;
+    // maps and marks the window, whether or not they work ahead of the search, as this thread does the build
+    // itself where none has come to it by then. Nothing else is asked of the mapper until the build is done.
     MoveChecker::CacheBuilder builder;
-    if (workers)
-        builder = [workers](Mapper& mapper) {
-            workers->run_aside([&mapper] { mapper.mapper_build_window(); });
+    if (ahead_)
+        builder = [&ahead = *ahead_](Mapper& mapper) {
+            ahead.run_aside([&mapper] { mapper.mapper_build_window(); });
         };
     struct Building {
         MovesAhead* ahead;
@@ -577,20 +573,20 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
             if (ahead)
                 ahead->wait_aside();
         }
-    } building{workers};
+    } building{ahead_.get()};
     MoveChecker checker{board_, window_knowledge_, map_.grid(), frame, request,
                         costs_, necked_width_,     builder};
     cr_mark_window(map_, board_, frame, costs_, request);
-    if (workers)
-        if (const std::exception_ptr failure = workers->wait_aside())
+    if (ahead_)
+        if (const std::exception_ptr failure = ahead_->wait_aside())
             std::rethrow_exception(failure);
-    const auto built = std::chrono::steady_clock::now();
     host_.sr_cb_window(frame.window());
     std::optional<SearchResult> result;
-    Search search{*this, frame, request, std::move(checker), workers};
-    const auto searching = std::chrono::steady_clock::now();
+    const bool ahead = works_ahead();
+    Search search{*this, frame, request, std::move(checker), ahead ? ahead_.get() : nullptr};
+    const auto began = std::chrono::steady_clock::now();
     const std::optional<CostCell> target = search.run();
-    note_pace(ahead, built - began + (std::chrono::steady_clock::now() - searching), search.expansions());
+    note_pace(ahead, std::chrono::steady_clock::now() - began, search.expansions());
     if (target)
         if (auto copper = cr_trace_back(board_, map_, frame, target->site, request.pins, necked_width_))
             result = {request.pins, std::move(*copper), target->crossed};

@@ -5,7 +5,6 @@
 #include "routing/ripup/engine/search/move_check.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -23,8 +22,9 @@ namespace tessel::ripup {
 ///
 /// No thread waits long for another: a worker that finds nothing new for a short while sleeps, or leaves the
 /// search to go on without it, and work handed out between searches is done by the caller itself where no
-/// worker has taken it yet. The orders of the atomics are the sequentially consistent default, but for the
-/// answers' tags and the count of the cells published, each a release paired with an acquire.
+/// worker has taken it yet. The orders of the atomics are the sequentially consistent default, but on the
+/// search's hot path: the answers' tags and the count of the cells published are each a release paired with
+/// an acquire, and the cells in the ring, which that count carries, are relaxed.
 class MovesAhead {
 public:
     /// `lockstep`, for tests: every expansion waits until each cell opened before it has been answered for.
