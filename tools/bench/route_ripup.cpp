@@ -6,6 +6,7 @@
 #include "routing/ripup/routing_run.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tessel::bench {
 namespace {
@@ -32,6 +33,14 @@ void set_pitch(RouterParameters& router, int pitch)
             pass.pitch = pitch;
 }
 
+/// `TESSEL_BENCH_WORKERS=0` routes with no worker threads, so that one binary can be measured both ways.
+ripup::SrWorkers workers_asked_for()
+{
+    const char* asked = std::getenv("TESSEL_BENCH_WORKERS");
+    const bool none = asked && std::string_view{asked} == "0";
+    return {.mode = none ? ripup::SrWorkers::Mode::off : ripup::SrWorkers::Mode::on};
+}
+
 } // namespace
 
 Result<Figures> route_ripup(const Arguments& arguments)
@@ -52,7 +61,8 @@ Result<Figures> route_ripup(const Arguments& arguments)
         dig_partpads(job(), unseen);
 
     Observer observer;
-    const Result<ripup::RoutingResults> results = ripup::route_design(job(), observer);
+    const ripup::SrWorkers workers = workers_asked_for();
+    const Result<ripup::RoutingResults> results = ripup::route_design(job(), observer, workers);
     if (!results)
         return results.failure();
     if (!observer.first_error.empty())
@@ -63,7 +73,8 @@ Result<Figures> route_ripup(const Arguments& arguments)
     return Figures{}
         .seconds(stopwatch.seconds())
         .count("connections", observer.connections)
-        .count("open", std::ssize(results->unrouted));
+        .count("open", std::ssize(results->unrouted))
+        .flag("workers", workers.mode != ripup::SrWorkers::Mode::off);
 }
 
 } // namespace tessel::bench

@@ -69,6 +69,7 @@ Result<> RoutingRun::load_engine(Progress& progress)
 
 SrStatus RoutingRun::route(const std::function<void(RouterStep)>& entering)
 {
+    engine_.sr_set_workers(workers_);
     const SrStatus status = run_steps(engine_, design_.parameters, entering);
     if (status == SrStatus::no_memory)
         host_.sr_cb_error(status_message(status));
@@ -101,9 +102,10 @@ void RoutingRun::draw() const
     engine_.draw_copper();
 }
 
-Result<RoutingResults> route_design(const Design& design, SrHost& host)
+Result<RoutingResults> route_design(const Design& design, SrHost& host, SrWorkers workers)
 {
     RoutingRun run{design, host};
+    run.set_workers(workers);
     Progress unseen;
     if (const Result<> exported = run.export_board(); !exported)
         return exported.failure();

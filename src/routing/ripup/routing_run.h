@@ -14,6 +14,9 @@ class RoutingRun {
 public:
     RoutingRun(const Design& design, SrHost& host);
 
+    /// Before `route`; by default as many as pay.
+    void set_workers(SrWorkers workers) { workers_ = workers; }
+
     Result<> export_board();
     Result<> load_engine(Progress& progress);
     /// However the steps end, what they have routed is recorded.
@@ -39,10 +42,11 @@ private:
     CheckpointRecorder recorder_;
     SrEngine engine_;
     bool has_checkpoint_ = false;
+    SrWorkers workers_;
 };
 
 /// A whole run with nothing to show between its stages.
-Result<RoutingResults> route_design(const Design& design, SrHost& host);
+Result<RoutingResults> route_design(const Design& design, SrHost& host, SrWorkers workers = {});
 
 /// Checks the results into the open job.
 void save_routing_results(const RoutingResults& results);

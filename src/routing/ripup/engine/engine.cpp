@@ -91,6 +91,14 @@ SrStatus SrEngine::sr_set_layer_direction(int layer, RoutingDirection direction)
     return change([&](Workspace& work) { work.board.layers.directions[layer] = direction; });
 }
 
+SrStatus SrEngine::sr_set_workers(SrWorkers workers)
+{
+    const MovesAhead::Mode mode = workers.mode == SrWorkers::Mode::off  ? MovesAhead::Mode::off
+                                  : workers.mode == SrWorkers::Mode::on ? MovesAhead::Mode::on
+                                                                        : MovesAhead::Mode::lockstep;
+    return change([&](Workspace& work) { work.cost_router.cr_work_ahead(mode, workers.count); });
+}
+
 SrStatus SrEngine::sr_new_pinstack()
 {
     return change([](Workspace& work) { work.board.sr_new_pinstack(); });

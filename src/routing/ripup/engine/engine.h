@@ -13,6 +13,15 @@ namespace tessel::ripup {
 
 class Workspace;
 
+/// Whether worker threads help the searches, and how many. The routes are the same whichever.
+struct SrWorkers {
+    /// `lockstep`, for tests: every step of a search waits for the workers' answers.
+    enum class Mode : uint8_t { off, on, lockstep };
+    Mode mode = Mode::on;
+    /// None: as many as pay, where processors are free for them.
+    int count = 0;
+};
+
 /// Pitches must be positive, and no length may exceed `max_length`. Without `sr_init`, after `sr_close` and
 /// after running out of memory, calls do nothing and return `not_initialised`.
 class SrEngine {
@@ -30,6 +39,7 @@ public:
     SrStatus sr_set_checkpoint_period(int seconds);
     SrStatus sr_set_via(int32_t diameter);
     SrStatus sr_set_layer_direction(int layer, RoutingDirection direction);
+    SrStatus sr_set_workers(SrWorkers workers);
 
     /// Pinstacks and partpins are numbered from 0 in the order in which they are added.
     SrStatus sr_new_pinstack();

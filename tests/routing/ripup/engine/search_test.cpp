@@ -1163,26 +1163,33 @@ TEST(RipupAhead, TheWorkersAnswerForAMoveIsTheSearchsOwn)
     }
 }
 
-/// Work handed out between searches is done however long the workers have slept before and after it, and
-/// what it fails with comes back to the caller.
+/// Work handed out between searches is done however long the workers have slept before and after it, or at
+/// once, when the caller waits before any worker has come to it; what it fails with comes back either way.
 TEST(RipupAhead, WorkAsideIsDoneAfterTheWorkersSleepAndItsFailureComesBack)
 {
     MovesAhead ahead{MovesAhead::Mode::on, 2};
     int done = 0;
     // Long enough for the workers to stop looking and sleep: after the work, and before the next.
     const auto sleep = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
-    for (int round = 0; round < 3; ++round) {
-        ahead.run_aside([&] { ++done; });
-        sleep();
+    for (const bool waits_at_once : {false, true})
+        for (int round = 0; round < 3; ++round) {
+            ahead.run_aside([&] { ++done; });
+            if (!waits_at_once)
+                sleep();
+            EXPECT_EQ(ahead.wait_aside(), nullptr);
+            if (!waits_at_once)
+                sleep();
+        }
+    EXPECT_EQ(done, 6);
+    for (const bool waits_at_once : {false, true}) {
+        ahead.run_aside([] { throw std::bad_alloc(); });
+        if (!waits_at_once)
+            sleep();
+        const std::exception_ptr failure = ahead.wait_aside();
+        ASSERT_NE(failure, nullptr);
+        EXPECT_THROW(std::rethrow_exception(failure), std::bad_alloc);
         EXPECT_EQ(ahead.wait_aside(), nullptr);
-        sleep();
     }
-    EXPECT_EQ(done, 3);
-    ahead.run_aside([] { throw std::bad_alloc(); });
-    const std::exception_ptr failure = ahead.wait_aside();
-    ASSERT_NE(failure, nullptr);
-    EXPECT_THROW(std::rethrow_exception(failure), std::bad_alloc);
-    EXPECT_EQ(ahead.wait_aside(), nullptr);
 }
 
 /// With one worker or several, whether every move waits for its answers or takes what is ready, each search

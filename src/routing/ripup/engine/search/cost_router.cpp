@@ -1,5 +1,6 @@
 #include "routing/ripup/engine/search/cost_router.h"
 
+#include "platform/processors.h"
 #include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/search/path_emission.h"
 #include "routing/ripup/engine/search/window_marks.h"
@@ -491,13 +492,18 @@ bool CostRouter::works_ahead()
     if (ahead_->mode() == MovesAhead::Mode::lockstep)
         return true;
     // Unknown until both ways have been timed, and then the faster way, but for a search now and then that
-    // goes the other way, so that a change is noticed.
+    // goes the other way, so that a change is noticed: seldom where that way is far slower, as the workers
+    // are on a busy machine.
     const auto pace = [&](bool ahead) {
         const Pace& known = paces_[ahead];
         return known.expansions > 0 ? known.seconds / known.expansions : 0;
     };
-    const bool faster = pace(true) <= pace(false);
-    return ++searches_ % other_way_every == 0 ? !faster : faster;
+    const double with = pace(true);
+    const double without = pace(false);
+    const bool faster = with <= without;
+    const bool far_slower =
+        std::min(with, without) > 0 && std::max(with, without) > far_slower_by * std::min(with, without);
+    return ++searches_ % (far_slower ? other_way_seldom : other_way_every) == 0 ? !faster : faster;
 }
 
 void CostRouter::note_pace(bool ahead, std::chrono::steady_clock::duration taken, int expansions)
@@ -537,7 +543,7 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     // costs. Where no thread can be started, or the workers' buffers can't be had, the searches go without.
     if (!ahead_ && ahead_mode_ != MovesAhead::Mode::off) {
         constexpr int most_workers_that_pay = 2;
-        const auto others = static_cast<int>(std::thread::hardware_concurrency()) - 1;
+        const int others = usable_processors() - 1;
         const int workers = ahead_workers_ > 0 ? ahead_workers_ : std::min(others, most_workers_that_pay);
         if (workers > 0)
             try {
@@ -552,8 +558,9 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     // runs out of memory readying those reports both lists as there.
     sr_resize(records_, frontier_capacity, Checkpoint::cell_list);
     sr_resize(free_records_, frontier_capacity, Checkpoint::free_cell_list);
-    // With workers, the first of them builds the mapper's cache for the window while this thread fills the
-    // pin maps and marks the window. Nothing else is asked of the mapper until the build is done.
+    // With workers, one of them builds the mapper's cache for the window while this thread fills the pin
+    // maps and marks the window, whether or not they work ahead of the search, as this thread does the build
+    // itself where none has come to it by then. Nothing else is asked of the mapper until the build is done.
     MoveChecker::CacheBuilder builder;
     if (ahead_)
         builder = [&ahead = *ahead_](Mapper& mapper) {

@@ -77,8 +77,11 @@ private:
         double expansions = 0;
     };
     std::array<Pace, 2> paces_{};
-    /// Every so many searches, one goes the way that has been slower.
+    /// Every so many searches, one goes the way that has been slower; where it has been slower by more than
+    /// so much, only every so many more.
     static constexpr uint32_t other_way_every = 16;
+    static constexpr double far_slower_by = 1.25;
+    static constexpr uint32_t other_way_seldom = 64;
     uint32_t searches_ = 0;
 };
 

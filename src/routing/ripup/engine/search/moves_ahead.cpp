@@ -1,6 +1,7 @@
 #include "routing/ripup/engine/search/moves_ahead.h"
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 #include <utility>
 
@@ -11,15 +12,45 @@
 namespace tessel::ripup {
 namespace {
 
-/// How long the worker looks for a new search before it sleeps: the searches follow each other closely, and
-/// waking a sleeping thread takes longer than most of the gaps.
-constexpr int spins_before_sleeping = 20'000;
+/// How long a thread looks for what it waits for before it sleeps, or a worker leaves a search that shows
+/// nothing new. The searches follow each other closely, a tenth of a millisecond apart on the whole, and a
+/// worker that sleeps takes about as long to wake; a search that publishes nothing for longer has lost its
+/// processor.
+constexpr auto spin_time = std::chrono::microseconds(200);
+/// How many looks go between two looks at the clock.
+constexpr int looks_per_reading = 64;
 
 void pause()
 {
 #if defined(__SSE2__)
     _mm_pause();
 #endif
+}
+
+/// Looks until `ready` or the spinning time is up: whether it was ready.
+template <typename Ready>
+bool spin_until(Ready ready)
+{
+    const auto until = std::chrono::steady_clock::now() + spin_time;
+    for (int look = 1;; ++look) {
+        if (ready())
+            return true;
+        pause();
+        if (look % looks_per_reading == 0 && std::chrono::steady_clock::now() >= until)
+            return ready();
+    }
+}
+
+/// Spins briefly until `word` differs from `value`, then sleeps until it does: what it holds then.
+template <typename T>
+T wait_for_change(const std::atomic<T>& word, T value)
+{
+    T now = value;
+    if (spin_until([&] { return (now = word.load()) != value; }))
+        return now;
+    while ((now = word.load()) == value)
+        word.wait(value);
+    return now;
 }
 
 } // namespace
@@ -51,10 +82,20 @@ MovesAhead::~MovesAhead()
     stop();
 }
 
+void MovesAhead::hand_out(Task task)
+{
+    {
+        const std::lock_guard lock(joining_);
+        order_.store(((order_.load() >> task_bits) + 1) << task_bits | task);
+    }
+    // A worker that sleeps has nothing to do when the workers are only told to stop what they do.
+    if (task != idle)
+        order_.notify_all();
+}
+
 void MovesAhead::stop()
 {
-    search_on_.store(quitting, std::memory_order_seq_cst);
-    wake_workers();
+    hand_out(quit);
     for (const std::unique_ptr<Worker>& worker : workers_)
         if (worker->thread.joinable())
             worker->thread.join();
@@ -62,101 +103,130 @@ void MovesAhead::stop()
 
 void MovesAhead::begin(const Job& job, const MoveChecker& checker, const SearchRequest& request)
 {
+    // No worker is in a search now, and none joins one before the order below.
     job_ = job;
     for (const std::unique_ptr<Worker>& worker : workers_) {
         worker->frame.emplace(*job.frame);
         worker->request = request;
         worker->checker.emplace(checker, *worker->frame, worker->request);
-        worker->processed.store(0, std::memory_order_relaxed);
+        worker->processed.store(0);
     }
-    if (++search_ >= working_aside) {
+    if (++search_ == no_search) {
         // Tags of so many searches ago would be taken for new ones.
         for (uint32_t place = 0; place < places; ++place)
-            blocks_[place].tag.store(0, std::memory_order_relaxed);
+            blocks_[place].tag.store(0);
         search_ = no_search + 1;
     }
     head_ = 0;
     shown_ = 0;
     shown_before_ = 0;
-    published_head_.store(0, std::memory_order_relaxed);
-    // Sequentially consistent with the workers' `sleeping_` and `inside`: either a worker sees the search,
-    // or this sees that one sleeps and wakes them. The store also releases all of the above to them.
-    search_on_.store(search_, std::memory_order_seq_cst);
-    wake_workers();
+    published_head_.store(0);
+    hand_out(search);
 }
 
 void MovesAhead::end()
 {
-    // Sequentially consistent with each worker's store to `inside` and its load of `search_on_` that
-    // follows: either the worker sees that the search is over before it starts on it, or this sees that it
-    // has it and waits until it lets go, which it does with a release.
-    search_on_.store(no_search, std::memory_order_seq_cst);
-    for (const std::unique_ptr<Worker>& worker : workers_) {
-        while (worker->inside.load(std::memory_order_seq_cst) == search_)
-            pause();
+    // Once the order is taken back, no worker joins the search, and those in it leave it soon.
+    hand_out(idle);
+    for (int inside = in_search_.load(); inside != 0;)
+        inside = wait_for_change(in_search_, inside);
+    for (const std::unique_ptr<Worker>& worker : workers_)
         worker->checker.reset();
-    }
+}
+
+void MovesAhead::catch_up()
+{
+    if (mode_ != Mode::lockstep)
+        return;
+    for (const std::unique_ptr<Worker>& worker : workers_)
+        for (uint32_t processed = worker->processed.load(); processed != head_ && processed != left_search;)
+            processed = wait_for_change(worker->processed, processed);
+    shown_before_ = head_;
 }
 
 void MovesAhead::serve(Worker& worker)
 {
-    uint32_t last = no_search;
-    for (;;) {
-        const uint32_t search = next_search(worker, last);
-        if (search == quitting)
+    for (uint32_t seen = idle;;) {
+        seen = wait_for_change(order_, seen);
+        switch (task_of(seen)) {
+        case quit:
             return;
-        if (search == working_aside) {
-            work_aside();
-            continue;
-        }
-        worker.inside.store(search, std::memory_order_seq_cst);
-        if (search_on_.load(std::memory_order_seq_cst) == search) {
-            try {
-                work_on(worker, search);
-            } catch (const std::bad_alloc&) {
-                // The worker's notes of the cells could not grow. The search asks the mapper itself for the
-                // rest, and finds the same; only a search that waits for the workers is told to go on.
-                pass_over(worker, search);
+        case aside:
+            take_aside();
+            break;
+        case search:
+            if (join(seen)) {
+                try {
+                    work_on(worker, seen);
+                } catch (const std::bad_alloc&) {
+                    // The worker's notes of the cells could not grow. The search asks the mapper itself for
+                    // the rest, and finds the same.
+                }
+                leave(worker);
             }
+            break;
+        case idle:
+            break;
         }
-        // Release: all that the worker read of the search comes before the search is taken back.
-        worker.inside.store(no_search, std::memory_order_release);
-        last = search;
     }
 }
 
-void MovesAhead::pass_over(Worker& worker, uint32_t search)
+bool MovesAhead::join(uint32_t order)
 {
-    while (search_on_.load(std::memory_order_relaxed) == search) {
-        // Acquire and release: as `work_on` hands on the count of the cells that it has been through.
-        worker.processed.store(published_head_.load(std::memory_order_acquire), std::memory_order_release);
-        pause();
+    // Under the lock that the order is changed under: either the worker is counted in before the search is
+    // taken back, and `end` waits for it, or it sees that the search is over.
+    const std::lock_guard lock(joining_);
+    if (order_.load() != order)
+        return false;
+    in_search_.fetch_add(1);
+    return true;
+}
+
+void MovesAhead::leave(Worker& worker)
+{
+    if (mode_ == Mode::lockstep) {
+        worker.processed.store(left_search);
+        worker.processed.notify_all();
     }
+    in_search_.fetch_sub(1);
+    in_search_.notify_all();
 }
 
 void MovesAhead::run_aside(std::function<void()> work)
 {
     aside_work_ = std::move(work);
     aside_failure_ = nullptr;
-    aside_done_.store(false, std::memory_order_relaxed);
-    // As in `begin`: the first worker sees the work, or this wakes it. The store also releases the work.
-    search_on_.store(working_aside, std::memory_order_seq_cst);
-    wake_workers();
+    aside_.store(offered);
+    hand_out(aside);
 }
 
 std::exception_ptr MovesAhead::wait_aside()
 {
-    // Acquire: all that the work wrote is there to be read.
-    while (!aside_done_.load(std::memory_order_acquire))
-        pause();
-    // A sleeping worker wakes only to a value other than the one that it went to sleep on, which may be
-    // this work's: it is woken to another before the next work is handed out.
-    search_on_.store(no_search, std::memory_order_seq_cst);
-    wake_workers();
+    uint32_t state = offered;
+    if (aside_.compare_exchange_strong(state, being_done)) {
+        // No worker has come to it: waiting for one to wake would take longer than the work.
+        do_aside();
+    } else {
+        if (state == none)
+            return nullptr;
+        while (state != done)
+            state = wait_for_change(aside_, state);
+    }
+    aside_.store(none);
     return std::exchange(aside_failure_, nullptr);
 }
 
-void MovesAhead::work_aside()
+void MovesAhead::take_aside()
+{
+    uint32_t state = offered;
+    if (!aside_.compare_exchange_strong(state, being_done))
+        return;
+    do_aside();
+    aside_.store(done);
+    aside_.notify_all();
+}
+
+void MovesAhead::do_aside()
 {
     try {
         aside_work_();
@@ -164,51 +234,9 @@ void MovesAhead::work_aside()
         aside_failure_ = std::current_exception();
     }
     aside_work_ = nullptr;
-    // Release: the work's writes come before the caller sees that it is done.
-    aside_done_.store(true, std::memory_order_release);
 }
 
-uint32_t MovesAhead::next_search(Worker& worker, uint32_t last)
-{
-    const auto is_new = [&](uint32_t search) {
-        // Work aside is the first worker's, and only until it is done.
-        if (search == working_aside)
-            return worker.number == 0 && !aside_done_.load(std::memory_order_acquire);
-        return search != no_search && search != last;
-    };
-    for (int spin = 0; spin < spins_before_sleeping; ++spin) {
-        // Acquire: the job and the checker were written before the search was handed out.
-        const uint32_t search = search_on_.load(std::memory_order_acquire);
-        if (is_new(search))
-            return search;
-        pause();
-    }
-    std::unique_lock lock(sleep_mutex_);
-    sleeping_.fetch_add(1, std::memory_order_seq_cst);
-    uint32_t search = search_on_.load(std::memory_order_seq_cst);
-    while (!is_new(search)) {
-        woken_.wait(lock);
-        search = search_on_.load(std::memory_order_acquire);
-    }
-    sleeping_.fetch_sub(1, std::memory_order_relaxed);
-    return search;
-}
-
-void MovesAhead::wake_workers()
-{
-    // Sequentially consistent with a worker's count of itself among the sleeping and its look at
-    // `search_on_` that follows: either it sees what was stored there before this, or this sees that it
-    // sleeps. The lock is taken once the worker waits, so the call can't slip in between its look and its
-    // wait.
-    if (sleeping_.load(std::memory_order_seq_cst) == 0)
-        return;
-    {
-        const std::lock_guard lock(sleep_mutex_);
-    }
-    woken_.notify_all();
-}
-
-void MovesAhead::work_on(Worker& worker, uint32_t search)
+void MovesAhead::work_on(Worker& worker, uint32_t order)
 {
     // The newest first: the search is likeliest to expand those next, as the cheapest of its open cells are
     // most often those that its latest expansions opened.
@@ -217,21 +245,29 @@ void MovesAhead::work_on(Worker& worker, uint32_t search)
     uint32_t taken = 0;
     const auto count = static_cast<uint32_t>(workers_.size());
     const auto number = static_cast<uint32_t>(worker.number);
-    // Relaxed: a stale look only delays the stop, and `end` waits for it.
-    while (search_on_.load(std::memory_order_relaxed) == search) {
+    const auto take_new = [&] {
         // Acquire: the cells counted are in the ring.
         const uint32_t head = published_head_.load(std::memory_order_acquire);
         for (; taken != head; ++taken) {
+            // Relaxed: the count carries it.
             const uint64_t cell = ring_[taken & last_place].load(std::memory_order_relaxed);
             // By place, not position: the cells that take one place in turn are one worker's, so that no
             // two workers ever write a place's block at once.
             if ((taken & last_place) % count == number)
                 waiting.push_back({cell, taken});
         }
-        if (waiting.empty()) {
-            if (worker.processed.load(std::memory_order_relaxed) != taken)
-                worker.processed.store(taken, std::memory_order_release);
-            pause();
+        return !waiting.empty();
+    };
+    const auto search_on = [&] { return order_.load() == order; };
+    while (search_on()) {
+        if (!take_new()) {
+            if (mode_ == Mode::lockstep) {
+                worker.processed.store(taken);
+                worker.processed.notify_all();
+            }
+            // A search that opens nothing new for a while has lost its processor, or waits for something.
+            if (!spin_until([&] { return !search_on() || take_new(); }))
+                return;
             continue;
         }
         const Waiting next = waiting.back();
@@ -239,11 +275,11 @@ void MovesAhead::work_on(Worker& worker, uint32_t search)
         // Its place has been taken again once a cell so many later is in; the later one may have been
         // answered for, and the search may be reading that.
         if (taken - next.position <= places)
-            answer(worker, search, next);
+            answer(worker, next);
     }
 }
 
-void MovesAhead::answer(Worker& worker, uint32_t search, Waiting waiting)
+void MovesAhead::answer(Worker& worker, Waiting waiting)
 {
     using enum SteeredPoint::Effect;
     const auto offset = static_cast<uint32_t>(waiting.cell);
@@ -292,7 +328,7 @@ void MovesAhead::answer(Worker& worker, uint32_t search, Waiting waiting)
         if (const std::optional<bool> fits = checker.via_fits_within_window(site.index, point.at))
             answers.learn_via(*fits);
     // Release: the answers are written before the search can see that they are there.
-    block.tag.store(tag_of(search, waiting.position), std::memory_order_release);
+    block.tag.store(tag_of(search_, waiting.position), std::memory_order_release);
 }
 
 } // namespace tessel::ripup

@@ -5,7 +5,6 @@
 #include "routing/ripup/engine/search/move_check.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -20,6 +19,12 @@ namespace tessel::ripup {
 /// are ready and asks for the others, so it decides as it would alone, whatever the timing. One search at a
 /// time; each worker answers for its share of the cells, waits between searches, and lives as long as this
 /// does.
+///
+/// No thread waits long for another: a worker that finds nothing new for a short while sleeps, or leaves the
+/// search to go on without it, and work handed out between searches is done by the caller itself where no
+/// worker has taken it yet. The orders of the atomics are the sequentially consistent default, but on the
+/// search's hot path: the answers' tags and the count of the cells published are each a release paired with
+/// an acquire, and the cells in the ring, which that count carries, are relaxed.
 class MovesAhead {
 public:
     /// `lockstep`, for tests: every expansion waits until each cell opened before it has been answered for.
@@ -46,9 +51,10 @@ public:
     /// Takes the search back: once this returns, every worker has left all of it.
     void end();
 
-    /// Between searches, has a worker do `work` while the caller goes on.
+    /// Between searches, offers `work` to the workers while the caller goes on.
     void run_aside(std::function<void()> work);
-    /// Waits until the work handed out last is done: what it failed with, if it failed.
+    /// Once this returns, the work offered last is done, by a worker or, where none had taken it, by the
+    /// caller now: what it failed with, if it failed.
     std::exception_ptr wait_aside();
 
     /// The search has opened the cell at `offset`, won't make the moves in `barred` from it, and tries vias
@@ -56,12 +62,12 @@ public:
     uint32_t opened(size_t offset, DirectionSet barred, bool tries_vias)
     {
         const uint32_t position = head_++;
+        // Relaxed: the count published after it carries it to the workers.
         ring_[position & last_place].store(offset | uint64_t{barred} << 32 | uint64_t{tries_vias} << vias_bit,
                                            std::memory_order_relaxed);
         return position;
     }
-    /// Lets the workers see the cells opened so far. Once an expansion: the workers watch the count, and
-    /// each store takes it from their caches.
+    /// Lets the workers see the cells opened so far. Once an expansion.
     void publish()
     {
         shown_before_ = shown_;
@@ -78,16 +84,9 @@ public:
             __builtin_prefetch(&blocks_[position & last_place]);
     }
 
-    /// Where the mode asks for it, waits until each cell opened so far has been answered for.
-    void catch_up()
-    {
-        if (mode_ != Mode::lockstep)
-            return;
-        for (const std::unique_ptr<Worker>& worker : workers_)
-            while (worker->processed.load(std::memory_order_acquire) != head_)
-                std::this_thread::yield();
-        shown_before_ = head_;
-    }
+    /// Where the mode asks for it, waits until each cell opened so far has been answered for, or its worker
+    /// has left the search.
+    void catch_up();
 
     /// The answers for the moves out of the cell opened at `position`, where they are ready.
     const MoveAnswers* answers(uint32_t position) const
@@ -112,11 +111,18 @@ private:
     static constexpr int vias_bit = 40;
     static constexpr uint32_t places = 1U << 14;
     static constexpr uint32_t last_place = places - 1;
-    /// What `search_on_` holds while no search is handed out, and when the worker is to finish.
     static constexpr uint32_t no_search = 0;
-    static constexpr uint32_t quitting = ~uint32_t{0};
-    /// While work is handed out between searches.
-    static constexpr uint32_t working_aside = quitting - 1;
+    /// What a worker's count of the cells that it has been through says once it has left the search.
+    static constexpr uint32_t left_search = ~uint32_t{0};
+
+    /// What the workers are asked to do, in the low bits of an order; the bits above count the orders, so
+    /// that no two that follow each other look alike.
+    enum Task : uint32_t { idle, search, aside, quit };
+    static constexpr uint32_t task_bits = 2;
+    static Task task_of(uint32_t order) { return static_cast<Task>(order & ((1U << task_bits) - 1)); }
+
+    /// Where the work handed out between searches is.
+    enum Aside : uint32_t { none, offered, being_done, done };
 
     /// Apart from the others: the worker writes one while the search reads its neighbour.
     struct alignas(64) Block {
@@ -135,40 +141,38 @@ private:
     /// workers: the cells that an expansion opens lie next to each other, and so are shared out.
     struct alignas(64) Worker {
         int number = 0;
-        // Written by the search's thread as it hands a search out, and read by the worker only while it has
-        // the search.
+        // Written by the search's thread before it hands a search out, and read by the worker only once it
+        // has joined the search.
         std::optional<SearchFrame> frame;
         SearchRequest request;
         std::optional<MoveChecker> checker;
         // Each on a cache line of its own, apart from what the other threads read.
-        /// How many of the cells the worker has been through.
+        /// How many of the cells the worker has been through, for `catch_up`.
         alignas(64) std::atomic<uint32_t> processed{0};
-        /// The search that the worker has taken.
-        std::atomic<uint32_t> inside{no_search};
         // The worker's own.
         /// Its cells opened and not yet answered for, the newest last.
         alignas(64) std::vector<Waiting> waiting;
         std::thread thread;
     };
 
+    /// Hands the workers the next order, for `task`.
+    void hand_out(Task task);
     /// Has the workers finish, and waits until they have.
     void stop();
     void serve(Worker& worker);
-    /// The search handed out after `last`, `working_aside` for the first worker, or `quitting`.
-    uint32_t next_search(Worker& worker, uint32_t last);
-    /// Does the work handed out between searches.
-    void work_aside();
-    /// Wakes the sleeping workers, once what they are to see has been stored.
-    void wake_workers();
-    void work_on(Worker& worker, uint32_t search);
-    /// Lets the search go on without the worker's answers until it ends.
-    void pass_over(Worker& worker, uint32_t search);
-    void answer(Worker& worker, uint32_t search, Waiting waiting);
+    /// Whether the worker is in the search of `order`, which it then leaves once done.
+    bool join(uint32_t order);
+    void leave(Worker& worker);
+    /// Does the work handed out between searches, if no other thread has taken it.
+    void take_aside();
+    void do_aside();
+    void work_on(Worker& worker, uint32_t order);
+    void answer(Worker& worker, Waiting waiting);
 
     const Mode mode_;
 
-    // Written by the search's thread as it hands a search out, and read by the workers only while they have
-    // the search.
+    // Written by the search's thread before it hands a search out, and read by the workers only while they
+    // are in the search.
     Job job_;
     /// The searches are numbered from one, so that no tag of an earlier one is taken for this one's.
     uint32_t search_ = no_search;
@@ -184,17 +188,17 @@ private:
     uint32_t shown_ = 0;
     uint32_t shown_before_ = 0;
     alignas(64) std::atomic<uint32_t> published_head_{0};
-    /// The search that the workers may take.
-    alignas(64) std::atomic<uint32_t> search_on_{no_search};
-    /// How many workers sleep until a search or work is handed out, and what they sleep on.
-    std::atomic<int> sleeping_{0};
-    std::mutex sleep_mutex_;
-    std::condition_variable woken_;
+    /// What the workers are to do. Changed only under the lock, under which a worker joins a search.
+    alignas(64) std::atomic<uint32_t> order_{idle};
+    std::mutex joining_;
+    /// How many workers are in the search.
+    alignas(64) std::atomic<int> in_search_{0};
     std::vector<std::unique_ptr<Worker>> workers_;
-    /// The work handed out between searches, for the first worker, and what it failed with.
+    /// The work handed out between searches, and what it failed with: the thread that takes it over from
+    /// `offered` may touch them, and the caller once it is `done`.
     std::function<void()> aside_work_;
     std::exception_ptr aside_failure_;
-    alignas(64) std::atomic<bool> aside_done_{true};
+    alignas(64) std::atomic<uint32_t> aside_{none};
 };
 
 } // namespace tessel::ripup
