@@ -264,14 +264,25 @@ TEST(RipupRun, RunningOutOfMemoryNamesTheRequestThatFailed)
     plain.part("J3", "PIN", {1000, 1300}).part("J4", "PIN", {1500, 1700}).net("", {"J3.1", "J4.1"});
     BoardBuilder with_copper = plain;
     with_copper.track(top_layer, {{1000, 1000}, {1200, 1100}}, 1);
+    BoardBuilder with_via = plain;
+    with_via.item(drilled_layer, fixed(make_via({1500, 1500}, 1)))
+        .track(top_layer, {{1000, 1000}, {1500, 1500}}, 1)
+        .track(bottom_layer, {{1500, 1500}, {1500, 1000}}, 1);
+    // Its pads are on opposite sides, so that its route needs a via.
+    BoardBuilder across = empty_board().part("C1", "SMD2", {1000, 1000}).part("C2", "SMD2", {2000, 1000}, 4);
+    across.net("", {"C1.2", "C2.2"});
     const struct {
         Checkpoint checkpoint;
         const BoardBuilder& board;
     } cases[] = {
-        {Checkpoint::spanning_tree, plain}, {Checkpoint::connection_list, plain},
-        {Checkpoint::cell_list, plain},     {Checkpoint::free_cell_list, plain},
-        {Checkpoint::open_list, plain},     {Checkpoint::point_buffer, plain},
-        {Checkpoint::route_table, plain},   {Checkpoint::chain_tracks, with_copper},
+        {Checkpoint::spanning_tree, plain},     {Checkpoint::connection_list, plain},
+        {Checkpoint::cell_list, plain},         {Checkpoint::free_cell_list, plain},
+        {Checkpoint::open_list, plain},         {Checkpoint::point_buffer, plain},
+        {Checkpoint::route_table, plain},       {Checkpoint::chain_tracks, with_copper},
+        {Checkpoint::route_tracks, plain},      {Checkpoint::track_points, plain},
+        {Checkpoint::route_vias, across},       {Checkpoint::routes_read_back, plain},
+        {Checkpoint::tracks_read_back, plain},  {Checkpoint::points_read_back, plain},
+        {Checkpoint::vias_read_back, with_via}, {Checkpoint::pins_read_back, plain},
     };
     for (const auto& [checkpoint, board] : cases) {
         LoadedRun loaded{board};

@@ -44,6 +44,9 @@ struct SrOutOfMemory {
         nets = 22,
         net_pins = 23,
         route_table = 24,
+        route_tracks = 25,
+        track_points = 26,
+        route_vias = 27,
         ripped_list = 28,
         net_lookup = 29,
         power_planes = 32,
@@ -68,6 +71,12 @@ struct SrOutOfMemory {
         connection_list = 140,
         jog_memory = 160,
         alignment_table = 180,
+        /// The routes, and their tracks, points, vias and pins, as a compaction reads them back.
+        routes_read_back = 201,
+        tracks_read_back = 202,
+        points_read_back = 203,
+        vias_read_back = 204,
+        pins_read_back = 205,
         /// Not reported: a search whose pin maps can't be had goes without them.
         window_pin_maps = 1000,
     };

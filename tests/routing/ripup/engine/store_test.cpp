@@ -567,6 +567,36 @@ TEST(RipupBoard, ARouteThatIsPutBackBlocksAgainUnderItsNewSlot)
     EXPECT_THAT(net_spanning_tree(board, 0), IsEmpty());
 }
 
+/// The order of mapping shapes the mapper's tree: a rebuild maps the outline first, then the pins, then the
+/// routes in their slots, however they were mapped before.
+TEST(RipupBoard, ARebuiltMapperHoldsTheOutlineThenThePinsThenTheRoutes)
+{
+    SrBoard board = board_with(2, {{{0, 0}, every_layer}, {{500, 0}, every_layer}});
+    board.sr_route_new(0, {0, 1}, {{{0, 10, {{0, 0}, {500, 0}}}}, {}});
+    const SrProfile outline{{{-100, -100}, {600, -100}},
+                            {{600, -100}, {600, 100}},
+                            {{600, 100}, {-100, 100}},
+                            {{-100, 100}, {-100, -100}}};
+    sr_profile_box(board, outline, 10);
+    board.add_obstacle({{{0, 10, {{200, 50}, {300, 50}}}}, {}});
+    board.map_obstacles();
+
+    std::vector<SrRoute> routes(board.routes().begin(), board.routes().end());
+    board.rebuild_mapper(std::move(routes), [&] {
+        sr_profile_box(board, outline, 10);
+        board.map_obstacles();
+    });
+    std::vector<std::pair<Owner::Kind, int>> order;
+    for (int node = 0; node < board.mapper.object_count(); ++node) {
+        const Owner& owner = board.mapper.object(node).owner;
+        if (order.empty() || order.back() != std::pair{owner.kind, owner.index})
+            order.emplace_back(owner.kind, owner.index);
+    }
+    using enum Owner::Kind;
+    EXPECT_THAT(order, ElementsAre(std::pair{obstacle, 0}, std::pair{pin, 0}, std::pair{pin, 1},
+                                   std::pair{route, 0}));
+}
+
 TEST(RipupConnectivity, CopperJoinsPinsOnlyWithinFourThouAndOnTheirLayer)
 {
     const auto connections_made = [](Copper copper) {

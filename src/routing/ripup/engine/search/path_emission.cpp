@@ -110,15 +110,19 @@ void cr_emit_run(Run run, const SrBoard& board, int net, std::vector<SrTrack>& t
         spread_necking(points);
     drop_repeated_points(points);
 
-    tracks.push_back({run.layer, points[0].width, {points[0].at}});
+    const auto start_track = [&](const PathPoint& point) {
+        sr_append(tracks, Checkpoint::route_tracks, SrTrack{run.layer, point.width, {}});
+        sr_append(tracks.back().points, Checkpoint::track_points, point.at);
+    };
+    start_track(points[0]);
     for (size_t i = 1; i + 1 < points.size(); ++i) {
         const bool width_changes = points[i].width != tracks.back().width;
         if (width_changes || !runs_straight_on(points[i - 1].at, points[i].at, points[i + 1].at))
-            tracks.back().points.push_back(points[i].at);
+            sr_append(tracks.back().points, Checkpoint::track_points, points[i].at);
         if (width_changes)
-            tracks.push_back({run.layer, points[i].width, {points[i].at}});
+            start_track(points[i]);
     }
-    tracks.back().points.push_back(points.back().at);
+    sr_append(tracks.back().points, Checkpoint::track_points, points.back().at);
 }
 
 std::optional<Copper> join_within_cell(const SrBoard& board, const SearchFrame& frame, int layer,
@@ -172,7 +176,7 @@ std::optional<Copper> cr_trace_back(const SrBoard& board, const CellMap& map, co
         } else {
             site.layer = cell.arrival().via_layer();
             cr_emit_run(std::exchange(run, {site.layer}), board, pins.net, copper.tracks);
-            copper.vias.push_back({point.at, board.via_radius});
+            sr_append(copper.vias, Checkpoint::route_vias, SrVia{point.at, board.via_radius});
         }
     }
     cr_emit_run(std::move(run), board, pins.net, copper.tracks);

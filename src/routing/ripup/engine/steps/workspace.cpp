@@ -144,8 +144,7 @@ void Workspace::sr_compact(FreeSlots free_slots)
     if (Result<std::vector<SrRoute>> routes = copy_through_file(board.routes(), temp_path)) {
         if (free_slots == FreeSlots::drop)
             std::erase_if(*routes, [](const SrRoute& route) { return !route.in_use(); });
-        board.rebuild_mapper(std::move(*routes));
-        map_profile();
+        board.rebuild_mapper(std::move(*routes), [&] { map_profile(); });
     } else {
         host.sr_cb_error(routes.reason());
     }

@@ -233,7 +233,7 @@ void SrBoard::sr_route_map(SrRoute& route, Owner owner)
     route.objects = mapper.objects_since(first);
 }
 
-void SrBoard::rebuild_mapper(std::vector<SrRoute> routes)
+void SrBoard::rebuild_mapper(std::vector<SrRoute> routes, const std::function<void()>& map_outline)
 {
     routes_ = std::move(routes);
     free_slots_.clear();
@@ -242,6 +242,7 @@ void SrBoard::rebuild_mapper(std::vector<SrRoute> routes)
         net.routes.clear();
 
     mapper.mapper_init();
+    map_outline();
     for (int partpin = 0; partpin < std::ssize(partpins_); ++partpin)
         map_partpin(partpin);
     for (int slot = 0; slot < std::ssize(routes_); ++slot) {

@@ -6,6 +6,7 @@
 #include "routing/ripup/engine/status.h"
 #include "routing/ripup/engine/store/mapper.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -72,9 +73,10 @@ public:
     void add_obstacle(Copper copper);
     void map_obstacles();
 
-    /// Takes a new route table and builds the mapper afresh from the pins and routes, without the profile
-    /// and the obstacles.
-    void rebuild_mapper(std::vector<SrRoute> routes);
+    /// Takes a new route table and builds the mapper afresh: first what `map_outline` maps (the profile and
+    /// the obstacles), then the pins, then the routes. The order of mapping shapes the mapper's tree, and so
+    /// the order in which a query meets things.
+    void rebuild_mapper(std::vector<SrRoute> routes, const std::function<void()>& map_outline);
 
     /// Numbers the subnet groups of a net afresh from its routes.
     void sr_net_regroup(int net);

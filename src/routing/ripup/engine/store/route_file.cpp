@@ -3,6 +3,7 @@
 #include "database/files/item_codec.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "routing/ripup/engine/allocation.h"
 
 namespace tessel::ripup {
 namespace {
@@ -14,10 +15,13 @@ void write_list(BlockWriter& out, const List& list, Write write)
     std::ranges::for_each(list, write);
 }
 
+/// Each table read back is asked for at its own checkpoint. Its count is checked against the bytes left, so
+/// that a damaged count can't ask for more than the file could hold.
 template <typename Read>
-auto read_list(ByteCursor& in, Read read)
+auto read_list(ByteCursor& in, Checkpoint checkpoint, Read read)
 {
-    std::vector<decltype(read())> list(in.checked_count(in.get_i32(), sizeof(int32_t)));
+    std::vector<decltype(read())> list;
+    sr_resize(list, in.checked_count(in.get_i32(), sizeof(int32_t)), checkpoint);
     std::ranges::generate(list, read);
     return list;
 }
@@ -45,15 +49,15 @@ SrRoute read_route(ByteCursor& in)
     route.hold = Hold{in.get_i32()};
     route.rip_weight = in.get_i32();
     route.rip_count = in.get_i32();
-    route.tracks = read_list(in, [&] {
+    route.tracks = read_list(in, Checkpoint::tracks_read_back, [&] {
         SrTrack track{.layer = in.get_i32(), .width = in.get_i32(), .hold = Hold{in.get_i32()}};
-        track.points = read_list(in, [&] { return read_point(in); });
+        track.points = read_list(in, Checkpoint::points_read_back, [&] { return read_point(in); });
         return track;
     });
-    route.vias = read_list(in, [&] {
+    route.vias = read_list(in, Checkpoint::vias_read_back, [&] {
         return SrVia{read_point(in), in.get_i32(), in.get_i32() != 0, in.get_i32()};
     });
-    route.pins = read_list(in, [&] { return in.get_i32(); });
+    route.pins = read_list(in, Checkpoint::pins_read_back, [&] { return in.get_i32(); });
     return route;
 }
 
@@ -74,7 +78,7 @@ Result<std::vector<SrRoute>> copy_through_file(std::span<const SrRoute> routes, 
     if (!bytes || *bytes != out.bytes())
         return Failure{"Cannot read the temporary file back"};
     ByteCursor in{*bytes};
-    return read_list(in, [&] { return read_route(in); });
+    return read_list(in, Checkpoint::routes_read_back, [&] { return read_route(in); });
 }
 
 } // namespace tessel::ripup
