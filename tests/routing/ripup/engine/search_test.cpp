@@ -864,7 +864,9 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
     const PassCosts costs{pass, CostLimit::none};
     const SearchRequest request{.pins = {0, 0, 1}, .capacity = 2, .ripping_up = true};
 
-    // One move over two tracks: they are taken in the order in which the mapper comes upon them.
+    // One move over two tracks: they are taken in the order in which the mapper comes upon them. The window
+    // cached is (-170, -170) to (1170, 170); its quadtree holds the track at 20 across the line x = 17 of a
+    // node whose right child holds the one at 30, so the first comes first.
     {
         SrBoard board = board_crossed_by({{{20, -500}, {20, 500}}, {{30, -500}, {30, 500}}});
         CellMap map;
@@ -882,10 +884,10 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
                     met.push_back(object.owner.index);
                 return false;
             });
-        ASSERT_THAT(met, ElementsAre(1, 0)); // else the board shows nothing
+        ASSERT_THAT(met, ElementsAre(0, 1)); // else the board shows nothing
         // The start pin is on every layer; a move is made on one.
         const Passage passage = checker.cr_check_move({frame.start().site.index, 0}, {0, 0}, east);
-        EXPECT_THAT(std::vector(passage.crossed.begin(), passage.crossed.end()), ElementsAre(1, 0));
+        EXPECT_THAT(std::vector(passage.crossed.begin(), passage.crossed.end()), ElementsAre(0, 1));
     }
     // One track after the other: the one crossed last comes first.
     {
@@ -902,7 +904,9 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
 }
 
 /// Two moves of one search over the same three tracks, the one at x = 40 fixed: each move crosses what the
-/// request allows, whatever the move before it met.
+/// request allows, whatever the move before it met. In the window's quadtree the track at 40 lies across the
+/// line x = 38 of a node whose left child holds the other two, the one at 20 across its line x = 17 and the
+/// one at 30 in its right child: they are met in that order.
 TEST(RipupCrossing, AMoveCrossesOnlyTheRoutesThatTheRequestAllows)
 {
     SrBoard board = board_crossed_by({{{20, -500}, {20, 500}}, {{30, -500}, {30, 500}}});
@@ -919,8 +923,8 @@ TEST(RipupCrossing, AMoveCrossesOnlyTheRoutesThatTheRequestAllows)
         bool rip_fixed;
         std::vector<int> crossed; // empty: the move can't be made
     } cases[] = {
-        {3, none, true, {1, 2, 0}}, {3, none, false, {}},       {2, none, true, {}},
-        {3, second, true, {}},      {3, none, true, {1, 2, 0}},
+        {3, none, true, {2, 0, 1}}, {3, none, false, {}},       {2, none, true, {}},
+        {3, second, true, {}},      {3, none, true, {2, 0, 1}},
     };
     for (const auto& [capacity, excluded, rip_fixed, crossed] : cases) {
         const RouterPassSettings pass{

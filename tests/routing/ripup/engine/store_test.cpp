@@ -4,6 +4,7 @@
 #include "routing/ripup/engine/store/connections.h"
 #include "routing/ripup/engine/store/connectivity.h"
 #include "routing/ripup/engine/store/profile.h"
+#include "routing/ripup/engine/store/quadtree_order.h"
 #include "routing/ripup/engine/store/window_cache.h"
 
 #include <gmock/gmock.h>
@@ -415,6 +416,149 @@ TEST(RipupShape, RoundsToTheNearestWholeNumberAsTheLibraryDoes)
         const double value = any(random);
         ASSERT_EQ(nearest_whole(value), static_cast<int32_t>(std::lround(value))) << value;
     }
+}
+
+/// The routes that a query on layer 0 meets, in the order met, each once.
+std::vector<int> routes_met(const Mapper& mapper, const Shape& shape)
+{
+    std::vector<int> met;
+    mapper.find(
+        0, shape, [](const MapperObject& object) { return object.owner.kind == Owner::Kind::route; },
+        [&](const MapperObject& object) {
+            met.push_back(object.owner.index);
+            return false;
+        });
+    return met;
+}
+
+TEST(RipupMapper, WalksANodeThenItsLowHighAndMiddleSubtrees)
+{
+    // Route 1 parts by its bottom, y = 100: route 2 lies below it, 5 and 6 above and across it. Route 2
+    // parts by its right side, x = 10, with route 3 beyond it, which is its low side, and 4 short of it.
+    Mapper mapper;
+    const std::pair<int, Box> added[] = {
+        {1, {{0, 100}, {10, 110}}}, {2, {{0, 0}, {10, 10}}},  {5, {{0, 200}, {10, 210}}},
+        {6, {{0, 90}, {10, 120}}},  {3, {{20, 0}, {30, 10}}}, {4, {{-30, 0}, {-20, 10}}},
+    };
+    for (const auto& [route, box] : added)
+        mapper.mapper_add_box(0, Owner::of_route(route, 1), box);
+    const Box all{{-100, -100}, {300, 300}};
+    const std::vector<int> walk{0, 1, 4, 5, 2, 3};
+    EXPECT_EQ(mapper.overlapping_by_walk(all), walk);
+    EXPECT_EQ(mapper.overlapping(all), walk);
+    EXPECT_THAT(routes_met(mapper, Shape::of_box(all)), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(routes_met(mapper, Shape::of_box({{-30, 0}, {30, 120}})), ElementsAre(1, 2, 3, 4, 6));
+}
+
+TEST(RipupQuadtreeOrder, MeetsANodesOwnObjectsFirstAndMakesNoChildUnderFourThouAcross)
+{
+    const auto places = [](const Box& window, const std::vector<Box>& boxes) {
+        std::vector<WindowCache::Entry> entries;
+        for (const Box& box : boxes)
+            entries.push_back({.box = box});
+        std::vector<uint32_t> order;
+        QuadtreeOrder{}.order(window, entries, order);
+        return order;
+    };
+    const struct {
+        Box window;
+        std::vector<Box> boxes;
+        std::vector<uint32_t> places;
+    } cases[] = {
+        // About the centre (200, 200): left, across both lines, right, across x below, across x above,
+        // across both again, beyond the window.
+        {{{0, 0}, {400, 400}},
+         {{{10, 190}, {20, 210}},
+          {{190, 190}, {210, 210}},
+          {{300, 300}, {310, 310}},
+          {{190, 10}, {210, 20}},
+          {{190, 300}, {210, 310}},
+          {{200, 0}, {200, 400}},
+          {{500, 0}, {510, 10}}},
+         {2, 0, 3, 4, 5, 1, 6}},
+        // Touching a centre line counts as across it: in the right child, about (300, 200), the first box
+        // goes below after the second, which is left; the third touches x = 200 and goes below the root.
+        {{{0, 0}, {400, 400}},
+         {{{300, 10}, {310, 20}}, {{201, 10}, {210, 20}}, {{200, 10}, {210, 20}}},
+         {1, 0, 2}},
+        // The left child of the first window is 4 thou wide, that of the second 3: the small box stays.
+        {{{0, 0}, {10, 10}}, {{{0, 0}, {1, 1}}, {{4, 4}, {6, 6}}}, {1, 0}},
+        {{{0, 0}, {8, 8}}, {{{0, 0}, {1, 1}}, {{3, 3}, {5, 5}}}, {0, 1}},
+    };
+    for (const auto& [window, boxes, expected] : cases)
+        EXPECT_EQ(places(window, boxes), expected) << window.high.x;
+}
+
+/// Routes 1 to 5 on layer 0 in the window (0, 0) to (400, 400), whose quadtree meets them in that order and
+/// the mapper's tree the other way round; route 6 beyond the window in the surroundings, which the tree
+/// meets between routes 3 and 2. Route 1 lies across both centre lines; route 2 left of them, 3 right, 4
+/// below and 5 above. The quadtree has 11 nodes.
+void add_five_routes_and_one_beyond(Mapper& mapper)
+{
+    const std::pair<int, Box> added[] = {
+        {5, {{190, 300}, {210, 310}}}, {4, {{190, 10}, {210, 20}}},   {3, {{300, 190}, {310, 210}}},
+        {2, {{10, 190}, {20, 210}}},   {1, {{190, 190}, {210, 210}}}, {6, {{450, 190}, {460, 210}}},
+    };
+    for (const auto& [route, box] : added)
+        mapper.mapper_add_box(0, Owner::of_route(route, 1), box);
+}
+
+TEST(RipupMapper, ACachedWindowMeetsItsObjectsInTheOrderOfItsQuadtree)
+{
+    Mapper mapper;
+    add_five_routes_and_one_beyond(mapper);
+    const Box window{{0, 0}, {400, 400}};
+    const Box surroundings = window.grown(100);
+    const Shape everything = Shape::of_box(surroundings);
+    // Along y = 200: routes 1 to 3 and 6.
+    const Shape across = Shape::of_line({0, 200}, {470, 200}, 10);
+    EXPECT_THAT(routes_met(mapper, everything), ElementsAre(5, 4, 3, 6, 2, 1));
+    EXPECT_THAT(routes_met(mapper, across), ElementsAre(3, 6, 2, 1));
+
+    Mapper cached = mapper;
+    cached.mapper_cache_window(surroundings, window);
+    EXPECT_THAT(routes_met(cached, everything), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(routes_met(cached, across), ElementsAre(1, 2, 3, 6));
+    // What another thread is told, and when the query reaches beyond the cache, the tree's order.
+    std::vector<int> met;
+    const auto note = [&](const MapperObject& object) {
+        met.push_back(object.owner.index);
+        return false;
+    };
+    cached.find_in_window(
+        0, across, [](const MapperObject&) { return true; }, note);
+    EXPECT_THAT(met, ElementsAre(1, 2, 3, 6));
+    EXPECT_THAT(routes_met(cached, Shape::of_box(surroundings.grown(1))), ElementsAre(5, 4, 3, 6, 2, 1));
+}
+
+TEST(RipupMapper, AWindowWhoseQuadtreePassesItsBytesKeepsTheTreesOrderAndSoDoLargerOnes)
+{
+    // On layer 1 and across both centre lines, so that they stay at the root: 24000 bytes for the 11 nodes
+    // and 4 for each of the 31501 objects come to 150004 bytes, 4 more than a window may take.
+    Mapper mapper;
+    add_five_routes_and_one_beyond(mapper);
+    const int first_filler = mapper.object_count();
+    Draws any{8};
+    for (int filler = 0; filler < 31496; ++filler)
+        mapper.mapper_add_box(1, {},
+                              {{200 - any(0, 40), 200 - any(0, 40)}, {200 + any(0, 40), 200 + any(0, 40)}});
+    const Box window{{0, 0}, {400, 400}};
+    const Shape everything = Shape::of_box(window.grown(100));
+    const auto met_in = [&](const Box& cached) {
+        mapper.mapper_cache_window(window.grown(100), cached);
+        return routes_met(mapper, everything);
+    };
+    EXPECT_THAT(met_in(window), ElementsAre(5, 4, 3, 6, 2, 1));
+    // One object fewer comes to 150000 bytes, which a window may take; but not a window larger than one that
+    // took too many.
+    mapper.mapper_set_hidden({first_filler, 1}, true);
+    EXPECT_THAT(met_in({{0, 0}, {401, 400}}), ElementsAre(5, 4, 3, 6, 2, 1));
+    EXPECT_THAT(met_in({{0, 0}, {400, 400}}), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(met_in({{0, 0}, {399, 400}}), ElementsAre(1, 2, 3, 4, 5, 6));
+    // A mapper made afresh forgets the windows that took too many.
+    mapper.mapper_init();
+    add_five_routes_and_one_beyond(mapper);
+    EXPECT_THAT(met_in({{0, 0}, {401, 400}}), ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)

@@ -5,6 +5,7 @@
 #include "routing/ripup/engine/records.h"
 #include "routing/ripup/engine/store/owner.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
@@ -13,6 +14,7 @@
 #endif
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tessel::ripup {
 
@@ -55,11 +57,14 @@ public:
                                   : uint8_t{1} << layers_with_a_bit;
     }
 
-    void build(const Box& window, std::span<const Entry> entries);
+    /// Each entry's place in the order in which a query is to meet it is `places[k]` for the k-th, or else
+    /// k itself.
+    void build(const Box& window, std::span<const Entry> entries, std::span<const uint32_t> places = {});
     void drop() { valid_ = false; }
     size_t bytes() const
     {
-        return starts_.capacity() * sizeof(uint32_t) + entries_.capacity() * sizeof(Entry);
+        return starts_.capacity() * sizeof(uint32_t) + entries_.capacity() * sizeof(Entry) +
+               places_.capacity() * sizeof(uint32_t);
     }
 
     bool is_of(const Box& window) const { return valid_ && window_ == window; }
@@ -104,6 +109,56 @@ public:
     std::optional<bool> find(const Box& area, uint8_t layers, Found&& found) const
     {
         return find(sides_of(area), layers, found);
+    }
+
+    /// As `find`, but offers each of the entries that `passes` lets through once, in the order of their
+    /// places, until `found` returns true. `passes` must not depend on what `found` has been offered.
+    template <typename Passes, typename Found>
+    std::optional<bool> find_in_order(Sides area, uint8_t layers, Passes&& passes, Found&& found) const
+    {
+        // Most queries let through a few entries, which are put in order where they are gathered; a query
+        // may come from another thread, so the space is its own.
+        struct Passed {
+            uint32_t place;
+            const Entry* entry;
+        };
+        constexpr int kept_at_hand = 32;
+        std::array<Passed, kept_at_hand> at_hand;
+        std::vector<Passed> more;
+        int count = 0;
+        const uint32_t* const places = places_.data();
+        const Entry* const first = entries_.data();
+        const std::optional<bool> covered = find(area, layers, [&](const Entry& entry) {
+            if (passes(entry)) {
+                const Passed passed{places[&entry - first], &entry};
+                if (count < kept_at_hand)
+                    at_hand[count] = passed;
+                else
+                    more.push_back(passed);
+                ++count;
+            }
+            return false;
+        });
+        if (!covered)
+            return std::nullopt;
+        const auto earlier = [](const Passed& a, const Passed& b) { return a.place < b.place; };
+        if (count > kept_at_hand) {
+            more.insert(more.begin(), at_hand.begin(), at_hand.end());
+            std::ranges::sort(more, earlier);
+        } else {
+            // By insertion: there are seldom more than a few.
+            for (int k = 1; k < count; ++k)
+                for (int j = k; j > 0 && earlier(at_hand[j], at_hand[j - 1]); --j)
+                    std::swap(at_hand[j], at_hand[j - 1]);
+        }
+        const std::span<const Passed> in_order = count > kept_at_hand
+                                                     ? std::span<const Passed>{more}
+                                                     : std::span<const Passed>{at_hand.data(), size_t(count)};
+        // An entry that lies in several squares is gathered from each.
+        for (size_t k = 0; k < in_order.size(); ++k)
+            if ((k == 0 || in_order[k].place != in_order[k - 1].place) && found(*in_order[k].entry))
+                return true;
+        return false;
     }
 
 private:
@@ -190,6 +245,8 @@ private:
     /// Where each square's entries begin, row by row, and where the last square's end.
     std::vector<uint32_t> starts_;
     std::vector<Entry> entries_;
+    /// The place of each of `entries_` in the order in which the queries meet them.
+    std::vector<uint32_t> places_;
     /// The squares that each entry meets, kept between the two rounds of a build.
     std::vector<Box> squares_;
     /// Where the entries' squares begin and end, as differences from square to square.
