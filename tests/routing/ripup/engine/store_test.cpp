@@ -185,7 +185,7 @@ TEST(RipupWindowCache, OffersSquareBySquareRowByRowWhatIsOnTheQueriedLayers)
             return false;
         });
 
-        // A square lists its entries last first.
+        // A square lists its entries in turn.
         const auto square_of = [&](Point p) {
             return Point{(p.x - window.low.x) / 64, (p.y - window.low.y) / 64};
         };
@@ -193,7 +193,7 @@ TEST(RipupWindowCache, OffersSquareBySquareRowByRowWhatIsOnTheQueriedLayers)
         for (int row = square_of(area.low).y; row <= square_of(area.high).y; ++row)
             for (int column = square_of(area.low).x; column <= square_of(area.high).x; ++column) {
                 const Box square = Box{window.low, window.low + Point{63, 63}}.moved({column * 64, row * 64});
-                for (const WindowCache::Entry& entry : entries | std::views::reverse) {
+                for (const WindowCache::Entry& entry : entries) {
                     const int on = layer_of[entry.node];
                     const bool on_layer = on == layer || on == every_layer || layer == every_layer;
                     const bool begins_in_row =
@@ -372,7 +372,7 @@ TEST(RipupMapper, ItsCacheOffersEveryKindOfObjectAsItIsStored)
             std::ranges::any_of(all_stops, [&](const Seen& seen) { return std::get<8>(seen) == kind; }));
 }
 
-TEST(RipupWindowCache, OffersTheEntriesOfEachSquareLatestFirstAndTheSquaresOfARowInTurn)
+TEST(RipupWindowCache, OffersTheEntriesOfEachSquareByPlaceAndInOrderOnceEach)
 {
     // Squares are 64 wide: entries 0, 2 and 3 meet the first square, 1 and 2 the second.
     const std::vector<WindowCache::Entry> entries{{.box = {{0, 0}, {10, 10}}, .node = 0},
@@ -382,9 +382,20 @@ TEST(RipupWindowCache, OffersTheEntriesOfEachSquareLatestFirstAndTheSquaresOfARo
     WindowCache cache;
     cache.build({{0, 0}, {500, 500}}, entries);
     const auto offered = [&](const Box& area) { return nodes_offered(cache, area); };
-    EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(3, 2, 0, 2, 1));
-    EXPECT_THAT(offered({{0, 0}, {50, 20}}), ElementsAre(3, 2, 0));
-    EXPECT_THAT(offered({{75, 2}, {78, 4}}), ElementsAre(2, 1));
+    EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(0, 2, 3, 1, 2));
+    EXPECT_THAT(offered({{0, 0}, {50, 20}}), ElementsAre(0, 2, 3));
+    EXPECT_THAT(offered({{75, 2}, {78, 4}}), ElementsAre(1, 2));
+
+    const std::vector<uint32_t> places{2, 0, 3, 1};
+    cache.build({{0, 0}, {500, 500}}, entries, places);
+    EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(3, 0, 2, 1, 2));
+    std::vector<int> in_order;
+    cache.find_in_order(WindowCache::sides_of({{0, 0}, {100, 20}}), WindowCache::every_layer_bits,
+                        [&](const WindowCache::Entry& entry) {
+                            in_order.push_back(entry.node);
+                            return entry.node == 0;
+                        });
+    EXPECT_THAT(in_order, ElementsAre(1, 3, 0));
 }
 
 TEST(RipupShape, RoundsToTheNearestWholeNumberAsTheLibraryDoes)
@@ -549,6 +560,16 @@ TEST(RipupMapper, AWindowWhoseQuadtreePassesItsBytesKeepsTheTreesOrderAndSoDoLar
         return routes_met(mapper, everything);
     };
     EXPECT_THAT(met_in(window), ElementsAre(5, 4, 3, 6, 2, 1));
+    // A query that meets them all meets each once, in the tree's order.
+    std::vector<int> met;
+    mapper.find(
+        every_layer, everything, [](const MapperObject&) { return true; },
+        [&](const MapperObject& object) {
+            met.push_back(object.owner.kind == Owner::Kind::route ? object.owner.index : 0);
+            return false;
+        });
+    EXPECT_EQ(met.size(), 31502);
+    EXPECT_THAT(std::vector(met.begin(), met.begin() + 5), ElementsAre(5, 4, 3, 6, 2));
     // One object fewer comes to 150000 bytes, which a window may take; but not a window larger than one that
     // took too many.
     mapper.mapper_set_hidden({first_filler, 1}, true);

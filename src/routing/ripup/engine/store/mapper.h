@@ -85,13 +85,13 @@ public:
     {
         if (!WindowCache::has_own_bit(layer))
             return std::nullopt;
-        return cache_.find_in_order(
-            filter_of(shape), WindowCache::layer_bits(layer),
-            [&](const WindowCache::Entry& entry) { return clashes(entry, shape); },
-            [&](const WindowCache::Entry& entry) {
-                const MapperObject object = object_of(entry);
-                return matters(object) && stop(object);
-            });
+        return cache_.find_in_order(filter_of(shape), WindowCache::layer_bits(layer),
+                                    [&](const WindowCache::Entry& entry) {
+                                        if (!clashes(entry, shape))
+                                            return false;
+                                        const MapperObject object = object_of(entry);
+                                        return matters(object) && stop(object);
+                                    });
     }
 
     /// Whether any object that `matters` is within the clearance of a round spot through all layers.

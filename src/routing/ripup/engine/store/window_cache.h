@@ -58,7 +58,7 @@ public:
     }
 
     /// Each entry's place in the order in which a query is to meet it is `places[k]` for the k-th, or else
-    /// k itself.
+    /// k itself: the places are the numbers from 0, each once.
     void build(const Box& window, std::span<const Entry> entries, std::span<const uint32_t> places = {});
     void drop() { valid_ = false; }
     size_t bytes() const
@@ -111,54 +111,51 @@ public:
         return find(sides_of(area), layers, found);
     }
 
-    /// As `find`, but offers each of the entries that `passes` lets through once, in the order of their
-    /// places, until `found` returns true. `passes` must not depend on what `found` has been offered.
-    template <typename Passes, typename Found>
-    std::optional<bool> find_in_order(Sides area, uint8_t layers, Passes&& passes, Found&& found) const
+    /// As `find`, but offers each entry once, in the order of their places, until `found` returns true.
+    template <typename Found>
+    std::optional<bool> find_in_order(Sides area, uint8_t layers, Found&& found) const
     {
-        // Most queries let through a few entries, which are put in order where they are gathered; a query
-        // may come from another thread, so the space is its own.
-        struct Passed {
+        // A query meets a few entries, which are put in order as they come: mostly in order already, since
+        // each square lists its entries by place. Many are sorted once all have come. A query may come from
+        // another thread, so the space is its own.
+        struct Met {
             uint32_t place;
             const Entry* entry;
         };
-        constexpr int kept_at_hand = 32;
-        std::array<Passed, kept_at_hand> at_hand;
-        std::vector<Passed> more;
+        constexpr int kept_at_hand = 64;
+        std::array<Met, kept_at_hand> at_hand;
         int count = 0;
+        std::vector<Met> many;
         const uint32_t* const places = places_.data();
         const Entry* const first = entries_.data();
         const std::optional<bool> covered = find(area, layers, [&](const Entry& entry) {
-            if (passes(entry)) {
-                const Passed passed{places[&entry - first], &entry};
-                if (count < kept_at_hand)
-                    at_hand[count] = passed;
-                else
-                    more.push_back(passed);
-                ++count;
+            const Met met{places[&entry - first], &entry};
+            if (count == kept_at_hand) {
+                many.push_back(met);
+                return false;
             }
+            int at = count;
+            while (at > 0 && met.place < at_hand[at - 1].place)
+                --at;
+            // An entry that lies in several squares is met in each.
+            if (at > 0 && at_hand[at - 1].place == met.place)
+                return false;
+            std::move_backward(at_hand.begin() + at, at_hand.begin() + count, at_hand.begin() + count + 1);
+            at_hand[at] = met;
+            if (++count == kept_at_hand)
+                many.assign(at_hand.begin(), at_hand.end());
             return false;
         });
         if (!covered)
             return std::nullopt;
-        const auto earlier = [](const Passed& a, const Passed& b) { return a.place < b.place; };
-        if (count > kept_at_hand) {
-            more.insert(more.begin(), at_hand.begin(), at_hand.end());
-            std::ranges::sort(more, earlier);
-        } else {
-            // By insertion: there are seldom more than a few.
-            for (int k = 1; k < count; ++k)
-                for (int j = k; j > 0 && earlier(at_hand[j], at_hand[j - 1]); --j)
-                    std::swap(at_hand[j], at_hand[j - 1]);
+        std::span<const Met> in_order{at_hand.data(), static_cast<size_t>(count)};
+        if (count == kept_at_hand) {
+            const auto place = [](const Met& met) { return met.place; };
+            std::ranges::sort(many, {}, place);
+            many.erase(std::ranges::unique(many, {}, place).begin(), many.end());
+            in_order = many;
         }
-        const std::span<const Passed> in_order = count > kept_at_hand
-                                                     ? std::span<const Passed>{more}
-                                                     : std::span<const Passed>{at_hand.data(), size_t(count)};
-        // An entry that lies in several squares is gathered from each.
-        for (size_t k = 0; k < in_order.size(); ++k)
-            if ((k == 0 || in_order[k].place != in_order[k - 1].place) && found(*in_order[k].entry))
-                return true;
-        return false;
+        return std::ranges::any_of(in_order, [&](const Met& met) { return found(*met.entry); });
     }
 
 private:
@@ -247,6 +244,8 @@ private:
     std::vector<Entry> entries_;
     /// The place of each of `entries_` in the order in which the queries meet them.
     std::vector<uint32_t> places_;
+    /// Which entry has each place, for a build to take them by place.
+    std::vector<uint32_t> by_place_;
     /// The squares that each entry meets, kept between the two rounds of a build.
     std::vector<Box> squares_;
     /// Where the entries' squares begin and end, as differences from square to square.
