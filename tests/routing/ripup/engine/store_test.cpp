@@ -500,6 +500,96 @@ TEST(RipupQuadtreeOrder, MeetsANodesOwnObjectsFirstAndMakesNoChildUnderFourThouA
         EXPECT_EQ(places(window, boxes), expected) << window.high.x;
 }
 
+/// A window's quadtree made node by node, as objects come: the places of the objects in its walk, and its
+/// bytes.
+std::pair<std::vector<uint32_t>, int64_t> quadtree_made(const Box& window, const std::vector<Box>& boxes)
+{
+    struct Node {
+        Box box;
+        std::array<int, 4> children{-1, -1, -1, -1};
+        std::vector<int> objects;
+    };
+    std::vector<Node> nodes{{window}};
+    int laid = 0;
+    for (int object = 0; object < std::ssize(boxes); ++object) {
+        const Box& box = boxes[object];
+        if (!box.overlaps(window))
+            continue;
+        int at = 0;
+        for (;;) {
+            const Box node = nodes[at].box;
+            const Point centre = node.centre();
+            const std::array<Box, 4> children{
+                Box{node.low, {centre.x - 1, node.high.y}}, Box{{centre.x, node.low.y}, node.high},
+                Box{node.low, {node.high.x, centre.y - 1}}, Box{{node.low.x, centre.y}, node.high}};
+            const int side = box.high.x < centre.x   ? 0
+                             : centre.x < box.low.x  ? 1
+                             : box.high.y < centre.y ? 2
+                             : centre.y < box.low.y  ? 3
+                                                     : -1;
+            if (side < 0)
+                break;
+            if (nodes[at].children[side] < 0) {
+                if (children[side].width() < 4 || children[side].height() < 4)
+                    break;
+                nodes[at].children[side] = static_cast<int>(nodes.size());
+                nodes.push_back({children[side]});
+            }
+            at = nodes[at].children[side];
+        }
+        nodes[at].objects.push_back(object);
+        ++laid;
+    }
+    std::vector<uint32_t> places(boxes.size(), ~uint32_t{0});
+    uint32_t place = 0;
+    const auto walk = [&](const auto& self, int at) -> void {
+        for (const int object : nodes[at].objects)
+            places[object] = place++;
+        for (const int child : nodes[at].children)
+            if (child >= 0)
+                self(self, child);
+    };
+    walk(walk, 0);
+    for (uint32_t& each : places)
+        if (each == ~uint32_t{0})
+            each = place++;
+    return {places, (std::ssize(nodes) + 499) / 500 * 24000 + 4 * laid};
+}
+
+TEST(RipupQuadtreeOrder, PlacesAndCountsAsATreeMadeNodeByNode)
+{
+    Draws any{9};
+    QuadtreeOrder order;
+    int overflowed = 0;
+    for (int round = 0; round < 60; ++round) {
+        // Windows of every size, some of them across 0 or too narrow for a child, and mostly small things,
+        // many enough in some rounds to take more nodes than fit.
+        const Point low{any(-3000, 3000), any(-3000, 3000)};
+        const Box window{low, low + Point{any(0, 1) == 0 ? any(0, 12) : any(100, 6000), any(0, 6000)}};
+        std::vector<Box> boxes;
+        const int count = round % 5 == 0 ? any(1500, 4000) : any(0, 300);
+        for (int object = 0; object < count; ++object) {
+            const Point at{any(window.low.x - 200, window.high.x + 100),
+                           any(window.low.y - 200, window.high.y + 100)};
+            const int32_t most = any(0, 9) == 0 ? 2000 : 60;
+            boxes.push_back({at, at + Point{any(0, most), any(0, most)}});
+        }
+        std::vector<WindowCache::Entry> entries;
+        for (const Box& box : boxes)
+            entries.push_back({.box = box});
+        const auto [places, bytes] = quadtree_made(window, boxes);
+        std::vector<uint32_t> ordered;
+        const bool fits = order.order(window, entries, ordered);
+        ASSERT_EQ(fits, bytes <= QuadtreeOrder::most_bytes) << round;
+        overflowed += !fits;
+        if (fits) {
+            ASSERT_EQ(order.bytes(), bytes) << round;
+            ASSERT_EQ(ordered, places) << round;
+        }
+    }
+    EXPECT_GT(overflowed, 3);
+}
+
 /// Routes 1 to 5 on layer 0 in the window (0, 0) to (400, 400), whose quadtree meets them in that order and
 /// the mapper's tree the other way round; route 6 beyond the window in the surroundings, which the tree
 /// meets between routes 3 and 2. Route 1 lies across both centre lines; route 2 left of them, 3 right, 4

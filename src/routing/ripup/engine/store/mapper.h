@@ -73,8 +73,8 @@ public:
             return *found;
         return std::ranges::any_of(overlapping(WindowCache::box_of(filter_of(shape))), [&](int node) {
             const MapperObject& object = nodes_[node].object;
-            return on_layer(object, layer) && shapes_clash(object.shape, shape, clearance_) &&
-                   matters(object) && stop(object);
+            return on_layer(object, layer) && matters(object) &&
+                   shapes_clash(object.shape, shape, clearance_) && stop(object);
         });
     }
 
@@ -87,10 +87,8 @@ public:
             return std::nullopt;
         return cache_.find_in_order(filter_of(shape), WindowCache::layer_bits(layer),
                                     [&](const WindowCache::Entry& entry) {
-                                        if (!clashes(entry, shape))
-                                            return false;
                                         const MapperObject object = object_of(entry);
-                                        return matters(object) && stop(object);
+                                        return matters(object) && clashes(entry, shape) && stop(object);
                                     });
     }
 

@@ -21,42 +21,71 @@ namespace tessel::ripup {
 /// both stays. An object that touches the centre line counts as across it, so that a query whose area ends
 /// on that line, which visits no child beyond it, still meets the object. A child is made only where its box
 /// is at least 4 thou across both ways; else the object stays.
+///
+/// Where an object goes depends on its box alone, not on the objects laid before it: so each object's way
+/// down is found by itself, and one sort of the ways gives both the walk's order and the nodes made. An
+/// object goes left or right as long as both its sides would, and so for lower and upper: its way is what the
+/// ways of its sides share, which are found for every point of the window once.
 class QuadtreeOrder {
 public:
     /// What a window's tree may take: 24000 bytes for each 500 nodes begun, and 4 for each object laid.
     static constexpr int64_t most_bytes = 150000;
-    static constexpr int nodes_per_block = 500;
+    static constexpr int64_t nodes_per_block = 500;
     static constexpr int64_t bytes_per_block = 24000;
     static constexpr int64_t bytes_per_object = 4;
 
     /// Lays out those of the entries, taken in turn, whose boxes overlap the window. Where the tree keeps
     /// within `most_bytes`, fills `places` with the place of each entry in its walk, the others following in
-    /// turn, and returns true. Where it does not, leaves `places` as it was and returns false.
+    /// turn, and returns true. Where it does not, returns false.
     bool order(const Box& window, std::span<const WindowCache::Entry> entries, std::vector<uint32_t>& places);
-
-    /// The bytes that the last tree laid out took, up to where it passed `most_bytes`.
-    int64_t bytes() const;
+    /// What the last tree laid out takes, where that is at most `most_bytes`; else more than that.
+    int64_t bytes() const { return bytes_; }
 
 private:
-    static constexpr int none = -1;
-    enum Side { left, right, lower, upper, sides };
-
-    struct Node {
-        Box box;
-        std::array<int, sides> children{none, none, none, none};
-        /// Its objects, as a list through `next_`, in the order laid.
-        int first = none;
-        int last = none;
+    /// A node's way down from the root, so that comparing two of them tells which node a walk meets first:
+    /// a node before its subtrees, and those in turn. An object's way takes the left and right steps first,
+    /// until its box lies across the centre's x, and then the lower and upper ones: the upper half holds
+    /// those first ones, two bits a step from the top, and after them 0 where the way ends there or 3 where
+    /// it goes on down; the lower half the others, two bits a step.
+    using Way = uint64_t;
+    struct Laid {
+        Way way;
+        /// The entry, in the order laid.
+        uint32_t entry;
+        /// How many steps each way its node lies down.
+        uint8_t across = 0;
+        uint8_t up = 0;
     };
 
-    /// Lays the entry out; false once the tree takes more than it may.
-    bool lay(int entry, const Box& box);
+    /// The way down of a point along one axis: its steps, two bits each from the top, how many, and how it
+    /// ends: at a centre, or short of a child too small on the first or the second side.
+    struct PointWay {
+        uint32_t steps = 0;
+        uint8_t count = 0;
+        uint8_t end = 0;
+    };
+    struct Axis {
+        int32_t from = 0;
+        std::vector<PointWay> points;
 
-    std::vector<Node> nodes_;
-    /// The entries laid, and after each the next one at its node.
-    std::vector<int> laid_;
-    std::vector<int> next_;
-    std::vector<int> pending_;
+        void lay_out(int32_t start, int32_t to);
+        /// The steps that an object from `low` to `high`, which meets the axis, takes along it; its `end` is
+        /// 1 where it then lies across the centre, else 0.
+        PointWay object_way(int32_t low, int32_t high) const;
+
+    private:
+        void fill(int32_t node_from, int32_t node_to, int32_t first, int32_t last, PointWay way);
+    };
+
+    Laid way_down(const Box& box, uint32_t entry) const;
+    /// How many nodes the ways share from the root down, the root not counted.
+    static uint32_t nodes_shared(const Laid& a, const Laid& b);
+
+    std::vector<Laid> laid_;
+    int64_t bytes_ = 0;
+    bool has_children_ = false;
+    Axis across_;
+    Axis up_;
 };
 
 } // namespace tessel::ripup

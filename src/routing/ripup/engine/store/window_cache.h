@@ -135,12 +135,16 @@ public:
                 return false;
             }
             int at = count;
-            while (at > 0 && met.place < at_hand[at - 1].place)
+            while (at > 0 && met.place < at_hand[at - 1].place) {
+                at_hand[at] = at_hand[at - 1];
                 --at;
+            }
             // An entry that lies in several squares is met in each.
-            if (at > 0 && at_hand[at - 1].place == met.place)
+            if (at > 0 && at_hand[at - 1].place == met.place) {
+                for (; at < count; ++at)
+                    at_hand[at] = at_hand[at + 1];
                 return false;
-            std::move_backward(at_hand.begin() + at, at_hand.begin() + count, at_hand.begin() + count + 1);
+            }
             at_hand[at] = met;
             if (++count == kept_at_hand)
                 many.assign(at_hand.begin(), at_hand.end());
