@@ -20,70 +20,57 @@ constexpr int bits_per_step = 2;
 /// has room for 16.
 constexpr int most_steps = 15;
 
-/// How a point's way along an axis ends.
-enum End : uint8_t { at_centre, short_of_first, short_of_second };
+/// The steps along one axis from the interval `from` .. `to` for the object's `low` .. `high`: each step
+/// down one side of the centre, while the child there would be wide enough, written into `way` from bit
+/// `top` down. Returns how many, and whether the object then lies across the centre.
+struct Steps {
+    int count = 0;
+    bool across = false;
+};
+[[gnu::always_inline]] inline Steps steps_along(int32_t from, int32_t to, int32_t low, int32_t high,
+                                                uint64_t& way, int top)
+{
+    Steps steps;
+    while (steps.count < most_steps) {
+        const int32_t centre = (from + to) / 2;
+        uint64_t side = 0;
+        if (high < centre) {
+            if (centre - 1 - from < least_child_side)
+                return steps;
+            to = centre - 1;
+            side = first_side;
+        } else if (centre < low) {
+            if (to - centre < least_child_side)
+                return steps;
+            from = centre;
+            side = second_side;
+        } else {
+            steps.across = true;
+            return steps;
+        }
+        way |= side << (top - bits_per_step * (steps.count + 1));
+        ++steps.count;
+    }
+    return steps;
+}
 
 } // namespace
 
-void QuadtreeOrder::Axis::lay_out(int32_t start, int32_t to)
-{
-    from = start;
-    points.resize(static_cast<size_t>(to - from) + 1);
-    fill(from, to, from, to, {});
-}
-
-void QuadtreeOrder::Axis::fill(int32_t node_from, int32_t node_to, int32_t first, int32_t last, PointWay way)
-{
-    // The points before the centre go to the first child, from the node's start to the centre less one; the
-    // points after it to the second, from the centre on.
-    const int32_t centre = (node_from + node_to) / 2;
-    if (first <= centre && centre <= last)
-        points[centre - from] = {way.steps, way.count, at_centre};
-    const auto go = [&](uint64_t side, int32_t child_from, int32_t child_to, int32_t child_first,
-                        int32_t child_last, End short_of) {
-        if (child_first > child_last)
-            return;
-        if (child_to - child_from < least_child_side || way.count == most_steps) {
-            for (int32_t point = child_first; point <= child_last; ++point)
-                points[point - from] = {way.steps, way.count, short_of};
-            return;
-        }
-        const auto steps = static_cast<uint32_t>(side << (32 - bits_per_step * (way.count + 1)));
-        fill(child_from, child_to, child_first, child_last,
-             {way.steps | steps, static_cast<uint8_t>(way.count + 1), at_centre});
-    };
-    go(first_side, node_from, centre - 1, first, std::min(last, centre - 1), short_of_first);
-    go(second_side, centre, node_to, std::max(first, centre + 1), last, short_of_second);
-}
-
-QuadtreeOrder::PointWay QuadtreeOrder::Axis::object_way(int32_t low, int32_t high) const
-{
-    const auto last = static_cast<int32_t>(points.size()) - 1;
-    const PointWay& a = points[std::max(low - from, 0)];
-    const PointWay& b = points[std::min(high - from, last)];
-    const uint32_t differ = a.steps ^ b.steps;
-    const int apart = differ == 0 ? most_steps + 1 : std::countl_zero(differ) / bits_per_step;
-    const int count = std::min({int{a.count}, int{b.count}, apart});
-    // Both sides end at one node short of one child: the object stays there. Else it lies across.
-    const bool across = !(a.count == b.count && count == a.count && a.end != at_centre && a.end == b.end);
-    const uint32_t kept = count == 0 ? 0 : ~uint32_t{0} << (32 - bits_per_step * count);
-    return {a.steps & kept, static_cast<uint8_t>(count), static_cast<uint8_t>(across)};
-}
-
-QuadtreeOrder::Laid QuadtreeOrder::way_down(const Box& box, uint32_t entry) const
+QuadtreeOrder::Laid QuadtreeOrder::way_down(const Box& window, const Box& box, uint32_t entry)
 {
     Laid laid{0, entry};
-    if (!has_children_)
+    // A child keeps the other side of its parent, so a window too narrow either way has none.
+    if (window.width() < least_child_side || window.height() < least_child_side)
         return laid;
-    const PointWay across = across_.object_way(box.low.x, box.high.x);
-    laid.across = across.count;
-    laid.way = uint64_t{across.steps} << 32;
-    if (across.end == 0)
+    const Steps across = steps_along(window.low.x, window.high.x, box.low.x, box.high.x, laid.way, 64);
+    laid.across = static_cast<uint8_t>(across.count);
+    if (!across.across)
         return laid;
-    const PointWay up = up_.object_way(box.low.y, box.high.y);
-    laid.up = up.count;
+    uint64_t up_way = 0;
+    const Steps up = steps_along(window.low.y, window.high.y, box.low.y, box.high.y, up_way, 32);
+    laid.up = static_cast<uint8_t>(up.count);
     if (up.count > 0)
-        laid.way |= goes_on << (64 - bits_per_step * (across.count + 1)) | up.steps;
+        laid.way |= goes_on << (64 - bits_per_step * (across.count + 1)) | up_way;
     return laid;
 }
 
@@ -103,17 +90,11 @@ uint32_t QuadtreeOrder::nodes_shared(const Laid& a, const Laid& b)
 bool QuadtreeOrder::order(const Box& window, std::span<const WindowCache::Entry> entries,
                           std::vector<uint32_t>& places)
 {
-    // A child keeps the other side of its parent, so a window too narrow either way has none.
-    has_children_ = window.width() >= least_child_side && window.height() >= least_child_side;
-    if (has_children_) {
-        across_.lay_out(window.low.x, window.high.x);
-        up_.lay_out(window.low.y, window.high.y);
-    }
     laid_.resize(entries.size());
     size_t laid = 0;
     for (size_t k = 0; k < entries.size(); ++k)
         if (entries[k].box.overlaps(window))
-            laid_[laid++] = way_down(entries[k].box, static_cast<uint32_t>(k));
+            laid_[laid++] = way_down(window, entries[k].box, static_cast<uint32_t>(k));
     laid_.resize(laid);
     const auto objects = static_cast<int64_t>(laid_.size());
     bytes_ = bytes_per_block + objects * bytes_per_object;

@@ -23,9 +23,7 @@ namespace tessel::ripup {
 /// is at least 4 thou across both ways; else the object stays.
 ///
 /// Where an object goes depends on its box alone, not on the objects laid before it: so each object's way
-/// down is found by itself, and one sort of the ways gives both the walk's order and the nodes made. An
-/// object goes left or right as long as both its sides would, and so for lower and upper: its way is what the
-/// ways of its sides share, which are found for every point of the window once.
+/// down is found by itself, and one sort of the ways gives both the walk's order and the nodes made.
 class QuadtreeOrder {
 public:
     /// What a window's tree may take: 24000 bytes for each 500 nodes begun, and 4 for each object laid.
@@ -57,35 +55,12 @@ private:
         uint8_t up = 0;
     };
 
-    /// The way down of a point along one axis: its steps, two bits each from the top, how many, and how it
-    /// ends: at a centre, or short of a child too small on the first or the second side.
-    struct PointWay {
-        uint32_t steps = 0;
-        uint8_t count = 0;
-        uint8_t end = 0;
-    };
-    struct Axis {
-        int32_t from = 0;
-        std::vector<PointWay> points;
-
-        void lay_out(int32_t start, int32_t to);
-        /// The steps that an object from `low` to `high`, which meets the axis, takes along it; its `end` is
-        /// 1 where it then lies across the centre, else 0.
-        PointWay object_way(int32_t low, int32_t high) const;
-
-    private:
-        void fill(int32_t node_from, int32_t node_to, int32_t first, int32_t last, PointWay way);
-    };
-
-    Laid way_down(const Box& box, uint32_t entry) const;
+    static Laid way_down(const Box& window, const Box& box, uint32_t entry);
     /// How many nodes the ways share from the root down, the root not counted.
     static uint32_t nodes_shared(const Laid& a, const Laid& b);
 
     std::vector<Laid> laid_;
     int64_t bytes_ = 0;
-    bool has_children_ = false;
-    Axis across_;
-    Axis up_;
 };
 
 } // namespace tessel::ripup
