@@ -950,7 +950,9 @@ TEST(RipupCrossing, AMoveCrossesOnlyTheRoutesThatTheRequestAllows)
 /// refuses it, and a pad met first has the move checked again at the necked width, which then decides. The
 /// pad lies 13 thou to one side of the move and the track's edge 13 or 10 to the other, so that at the net's
 /// width both are too near and at the necked width only the nearer track is. Which comes first depends on
-/// how the mapper holds them, so the two are laid either way round. The workers answer as the search does.
+/// where they lie in the window: a pad wholly left of its middle comes first, and one across the middle
+/// comes before or after the track by the halves above and below that they lie in. The workers answer as
+/// the search does.
 TEST(RipupMoveCheck, TakesWhatAMoveMeetsInTurnWhenItMayNeck)
 {
     const RouterPassSettings pass{.pitch = 50,
@@ -961,59 +963,50 @@ TEST(RipupMoveCheck, TakesWhatAMoveMeetsInTurnWhenItMayNeck)
     const SearchRequest request{.pins = {0, 0, 1}};
     std::set<bool> orders;
     for (const int32_t at : {400, 475})
-        for (const bool pad_first : {true, false})
-            for (const int side : {1, -1})
-                for (const int32_t track_edge : {-13, -10}) {
-                    const Point from{at, 0};
-                    const Point to{at + 50, 0};
-                    SrBoard board = board_with_two_pins(1);
-                    board.sr_set_net_width(1, 10, NetKind::signal);
-                    board.mapper.mapper_set_clearance(10);
-                    const auto add_pad = [&] {
-                        const int pinstack = board.sr_new_pinstack();
-                        board.sr_set_pinstack_shape(pinstack, every_layer, Box{}.grown(20));
-                        board.sr_add_partpin(pinstack, 2, {at + 25, 33 * side});
-                    };
-                    const auto add_track = [&] {
-                        board.sr_add_net(2, {});
-                        const int32_t y = (track_edge - Shape::reach_of_line(10)) * side;
-                        board.sr_route_new(board.sr_net_index(2), {}, {{{0, 10, {{300, y}, {550, y}}}}, {}});
-                    };
-                    if (pad_first)
-                        add_pad();
-                    add_track();
-                    if (!pad_first)
-                        add_pad();
-                    CellMap map;
-                    map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
-                    PinRows rows;
-                    WindowKnowledge known;
-                    const SearchFrame frame{map, rows, costs, board.net(0).pins[0], board.net(0).pins[1]};
-                    const MoveChecker checker{board, known, map.grid(), frame, request, costs, 2};
-                    // What the mapper meets first at the net's width, the connection's own pads aside.
-                    std::optional<Owner::Kind> first;
-                    board.mapper.find(
-                        0, Shape::of_line(from, to, 10),
-                        [](const MapperObject& object) {
-                            return object.owner.index > 1 || object.owner.net > 0;
-                        },
-                        [&](const MapperObject& object) {
-                            first = object.owner.kind;
-                            return true;
-                        });
-                    ASSERT_TRUE(first);
-                    orders.insert(*first == Owner::Kind::pin);
-                    const bool necks = *first == Owner::Kind::pin && track_edge == -13;
-                    const Passage passage =
-                        checker.cr_check_move({*map.grid().index_of(from), 0}, from, east);
-                    EXPECT_EQ(passage.possible, necks) << at << ' ' << side << ' ' << pad_first << ' ' << track_edge;
-                    EXPECT_EQ(passage.necked, necks) << pad_first << ' ' << track_edge;
-                    const MoveChecker worker{checker, frame, request};
-                    const std::optional<Passage> ahead = worker.ask_within_window(0, from, to);
-                    ASSERT_TRUE(ahead);
-                    EXPECT_EQ(std::pair(ahead->possible, ahead->necked),
-                              std::pair(passage.possible, passage.necked));
-                }
+        for (const int side : {1, -1})
+            for (const int32_t track_edge : {-13, -10}) {
+                const Point from{at, 0};
+                const Point to{at + 50, 0};
+                SrBoard board = board_with_two_pins(1);
+                board.sr_set_net_width(1, 10, NetKind::signal);
+                board.mapper.mapper_set_clearance(10);
+                const int pinstack = board.sr_new_pinstack();
+                board.sr_set_pinstack_shape(pinstack, every_layer, Box{}.grown(20));
+                board.sr_add_partpin(pinstack, 2, {at + 25, 33 * side});
+                board.sr_add_net(2, {});
+                const int32_t y = (track_edge - Shape::reach_of_line(10)) * side;
+                board.sr_route_new(board.sr_net_index(2), {}, {{{0, 10, {{300, y}, {550, y}}}}, {}});
+                // The grid runs through the move's ends, so that the search meets the move, pin maps and all.
+                CellMap map;
+                map.cr_alloc_map({50, {at % 50, 0}}, {{-500, -500}, {1500, 500}}, 1);
+                const std::optional<Point> cell = map.grid().index_of(from);
+                ASSERT_TRUE(cell) << at;
+                PinRows rows;
+                WindowKnowledge known;
+                const SearchFrame frame{map, rows, costs, board.net(0).pins[0], board.net(0).pins[1]};
+                const MoveChecker checker{board, known, map.grid(), frame, request, costs, 2};
+                ASSERT_TRUE(known.has_pin_maps());
+                // What the mapper meets first at the net's width, the connection's own pads aside.
+                std::optional<Owner::Kind> first;
+                board.mapper.find(
+                    0, Shape::of_line(from, to, 10),
+                    [](const MapperObject& object) { return object.owner.index > 1 || object.owner.net > 0; },
+                    [&](const MapperObject& object) {
+                        first = object.owner.kind;
+                        return true;
+                    });
+                ASSERT_TRUE(first);
+                orders.insert(*first == Owner::Kind::pin);
+                const bool necks = *first == Owner::Kind::pin && track_edge == -13;
+                const Passage passage = checker.cr_check_move({*cell, 0}, from, east);
+                EXPECT_EQ(std::pair(passage.possible, passage.necked), std::pair(necks, necks))
+                    << at << ' ' << side << ' ' << track_edge;
+                const MoveChecker worker{checker, frame, request};
+                const std::optional<Passage> ahead = worker.ask_within_window(0, from, to);
+                ASSERT_TRUE(ahead);
+                EXPECT_EQ(std::pair(ahead->possible, ahead->necked), std::pair(necks, necks))
+                    << at << ' ' << side << ' ' << track_edge;
+            }
     // Both orders were met.
     EXPECT_THAT(orders, SizeIs(2));
 }
