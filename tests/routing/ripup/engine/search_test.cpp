@@ -865,7 +865,9 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
     const PassCosts costs{pass, CostLimit::none};
     const SearchRequest request{.pins = {0, 0, 1}, .capacity = 2, .ripping_up = true};
 
-    // One move over two tracks: they are taken in the order in which the mapper comes upon them.
+    // One move over two tracks: they are taken in the order in which the mapper comes upon them. The window
+    // cached is (-170, -170) to (1170, 170); its quadtree holds the track at 20 across the line x = 17 of a
+    // node whose right child holds the one at 30, so the first comes first.
     {
         SrBoard board = board_crossed_by({{{20, -500}, {20, 500}}, {{30, -500}, {30, 500}}});
         CellMap map;
@@ -883,10 +885,10 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
                     met.push_back(object.owner.index);
                 return false;
             });
-        ASSERT_THAT(met, ElementsAre(1, 0)); // else the board shows nothing
+        ASSERT_THAT(met, ElementsAre(0, 1)); // else the board shows nothing
         // The start pin is on every layer; a move is made on one.
         const Passage passage = checker.cr_check_move({frame.start().site.index, 0}, {0, 0}, east);
-        EXPECT_THAT(std::vector(passage.crossed.begin(), passage.crossed.end()), ElementsAre(1, 0));
+        EXPECT_THAT(std::vector(passage.crossed.begin(), passage.crossed.end()), ElementsAre(0, 1));
     }
     // One track after the other: the one crossed last comes first.
     {
@@ -903,7 +905,9 @@ TEST(RipupCrossing, RoutesInTheWayAreListedAsTheyAreMetNewestFirst)
 }
 
 /// Two moves of one search over the same three tracks, the one at x = 40 fixed: each move crosses what the
-/// request allows, whatever the move before it met.
+/// request allows, whatever the move before it met. In the window's quadtree the track at 40 lies across the
+/// line x = 38 of a node whose left child holds the other two, the one at 20 across its line x = 17 and the
+/// one at 30 in its right child: they are met in that order.
 TEST(RipupCrossing, AMoveCrossesOnlyTheRoutesThatTheRequestAllows)
 {
     SrBoard board = board_crossed_by({{{20, -500}, {20, 500}}, {{30, -500}, {30, 500}}});
@@ -920,8 +924,8 @@ TEST(RipupCrossing, AMoveCrossesOnlyTheRoutesThatTheRequestAllows)
         bool rip_fixed;
         std::vector<int> crossed; // empty: the move can't be made
     } cases[] = {
-        {3, none, true, {1, 2, 0}}, {3, none, false, {}},       {2, none, true, {}},
-        {3, second, true, {}},      {3, none, true, {1, 2, 0}},
+        {3, none, true, {2, 0, 1}}, {3, none, false, {}},       {2, none, true, {}},
+        {3, second, true, {}},      {3, none, true, {2, 0, 1}},
     };
     for (const auto& [capacity, excluded, rip_fixed, crossed] : cases) {
         const RouterPassSettings pass{
@@ -946,7 +950,9 @@ TEST(RipupCrossing, AMoveCrossesOnlyTheRoutesThatTheRequestAllows)
 /// refuses it, and a pad met first has the move checked again at the necked width, which then decides. The
 /// pad lies 13 thou to one side of the move and the track's edge 13 or 10 to the other, so that at the net's
 /// width both are too near and at the necked width only the nearer track is. Which comes first depends on
-/// how the mapper holds them, so the two are laid either way round. The workers answer as the search does.
+/// where they lie in the window: a pad wholly left of its middle comes first, and one across the middle
+/// comes before or after the track by the halves above and below that they lie in. The workers answer as
+/// the search does.
 TEST(RipupMoveCheck, TakesWhatAMoveMeetsInTurnWhenItMayNeck)
 {
     const RouterPassSettings pass{.pitch = 50,
@@ -955,36 +961,31 @@ TEST(RipupMoveCheck, TakesWhatAMoveMeetsInTurnWhenItMayNeck)
                                   .neck_and_bend = RouterPassSettings::allow_necking};
     const PassCosts costs{pass, CostLimit::none};
     const SearchRequest request{.pins = {0, 0, 1}};
-    const Point from{400, 0};
-    const Point to{450, 0};
     std::set<bool> orders;
-    for (const bool pad_first : {true, false})
+    for (const int32_t at : {400, 475})
         for (const int side : {1, -1})
             for (const int32_t track_edge : {-13, -10}) {
+                const Point from{at, 0};
+                const Point to{at + 50, 0};
                 SrBoard board = board_with_two_pins(1);
                 board.sr_set_net_width(1, 10, NetKind::signal);
                 board.mapper.mapper_set_clearance(10);
-                const auto add_pad = [&] {
-                    const int pinstack = board.sr_new_pinstack();
-                    board.sr_set_pinstack_shape(pinstack, every_layer, Box{}.grown(20));
-                    board.sr_add_partpin(pinstack, 2, {425, 33 * side});
-                };
-                const auto add_track = [&] {
-                    board.sr_add_net(2, {});
-                    const int32_t y = (track_edge - Shape::reach_of_line(10)) * side;
-                    board.sr_route_new(board.sr_net_index(2), {}, {{{0, 10, {{300, y}, {550, y}}}}, {}});
-                };
-                if (pad_first)
-                    add_pad();
-                add_track();
-                if (!pad_first)
-                    add_pad();
+                const int pinstack = board.sr_new_pinstack();
+                board.sr_set_pinstack_shape(pinstack, every_layer, Box{}.grown(20));
+                board.sr_add_partpin(pinstack, 2, {at + 25, 33 * side});
+                board.sr_add_net(2, {});
+                const int32_t y = (track_edge - Shape::reach_of_line(10)) * side;
+                board.sr_route_new(board.sr_net_index(2), {}, {{{0, 10, {{300, y}, {550, y}}}}, {}});
+                // The grid runs through the move's ends, so that the search meets the move, pin maps and all.
                 CellMap map;
-                map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+                map.cr_alloc_map({50, {at % 50, 0}}, {{-500, -500}, {1500, 500}}, 1);
+                const std::optional<Point> cell = map.grid().index_of(from);
+                ASSERT_TRUE(cell) << at;
                 PinRows rows;
                 WindowKnowledge known;
                 const SearchFrame frame{map, rows, costs, board.net(0).pins[0], board.net(0).pins[1]};
                 const MoveChecker checker{board, known, map.grid(), frame, request, costs, 2};
+                ASSERT_TRUE(known.has_pin_maps());
                 // What the mapper meets first at the net's width, the connection's own pads aside.
                 std::optional<Owner::Kind> first;
                 board.mapper.find(
@@ -997,14 +998,14 @@ TEST(RipupMoveCheck, TakesWhatAMoveMeetsInTurnWhenItMayNeck)
                 ASSERT_TRUE(first);
                 orders.insert(*first == Owner::Kind::pin);
                 const bool necks = *first == Owner::Kind::pin && track_edge == -13;
-                const Passage passage = checker.cr_check_move({*map.grid().index_of(from), 0}, from, east);
-                EXPECT_EQ(passage.possible, necks) << pad_first << ' ' << track_edge;
-                EXPECT_EQ(passage.necked, necks) << pad_first << ' ' << track_edge;
+                const Passage passage = checker.cr_check_move({*cell, 0}, from, east);
+                EXPECT_EQ(std::pair(passage.possible, passage.necked), std::pair(necks, necks))
+                    << at << ' ' << side << ' ' << track_edge;
                 const MoveChecker worker{checker, frame, request};
                 const std::optional<Passage> ahead = worker.ask_within_window(0, from, to);
                 ASSERT_TRUE(ahead);
-                EXPECT_EQ(std::pair(ahead->possible, ahead->necked),
-                          std::pair(passage.possible, passage.necked));
+                EXPECT_EQ(std::pair(ahead->possible, ahead->necked), std::pair(necks, necks))
+                    << at << ' ' << side << ' ' << track_edge;
             }
     // Both orders were met.
     EXPECT_THAT(orders, SizeIs(2));

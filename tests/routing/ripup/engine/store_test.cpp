@@ -4,6 +4,7 @@
 #include "routing/ripup/engine/store/connections.h"
 #include "routing/ripup/engine/store/connectivity.h"
 #include "routing/ripup/engine/store/profile.h"
+#include "routing/ripup/engine/store/quadtree_order.h"
 #include "routing/ripup/engine/store/window_cache.h"
 
 #include <gmock/gmock.h>
@@ -184,7 +185,7 @@ TEST(RipupWindowCache, OffersSquareBySquareRowByRowWhatIsOnTheQueriedLayers)
             return false;
         });
 
-        // A square lists its entries last first.
+        // A square lists its entries in turn.
         const auto square_of = [&](Point p) {
             return Point{(p.x - window.low.x) / 64, (p.y - window.low.y) / 64};
         };
@@ -192,7 +193,7 @@ TEST(RipupWindowCache, OffersSquareBySquareRowByRowWhatIsOnTheQueriedLayers)
         for (int row = square_of(area.low).y; row <= square_of(area.high).y; ++row)
             for (int column = square_of(area.low).x; column <= square_of(area.high).x; ++column) {
                 const Box square = Box{window.low, window.low + Point{63, 63}}.moved({column * 64, row * 64});
-                for (const WindowCache::Entry& entry : entries | std::views::reverse) {
+                for (const WindowCache::Entry& entry : entries) {
                     const int on = layer_of[entry.node];
                     const bool on_layer = on == layer || on == every_layer || layer == every_layer;
                     const bool begins_in_row =
@@ -371,7 +372,7 @@ TEST(RipupMapper, ItsCacheOffersEveryKindOfObjectAsItIsStored)
             std::ranges::any_of(all_stops, [&](const Seen& seen) { return std::get<8>(seen) == kind; }));
 }
 
-TEST(RipupWindowCache, OffersTheEntriesOfEachSquareLatestFirstAndTheSquaresOfARowInTurn)
+TEST(RipupWindowCache, OffersTheEntriesOfEachSquareByPlaceAndInOrderOnceEach)
 {
     // Squares are 64 wide: entries 0, 2 and 3 meet the first square, 1 and 2 the second.
     const std::vector<WindowCache::Entry> entries{{.box = {{0, 0}, {10, 10}}, .node = 0},
@@ -381,9 +382,20 @@ TEST(RipupWindowCache, OffersTheEntriesOfEachSquareLatestFirstAndTheSquaresOfARo
     WindowCache cache;
     cache.build({{0, 0}, {500, 500}}, entries);
     const auto offered = [&](const Box& area) { return nodes_offered(cache, area); };
-    EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(3, 2, 0, 2, 1));
-    EXPECT_THAT(offered({{0, 0}, {50, 20}}), ElementsAre(3, 2, 0));
-    EXPECT_THAT(offered({{75, 2}, {78, 4}}), ElementsAre(2, 1));
+    EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(0, 2, 3, 1, 2));
+    EXPECT_THAT(offered({{0, 0}, {50, 20}}), ElementsAre(0, 2, 3));
+    EXPECT_THAT(offered({{75, 2}, {78, 4}}), ElementsAre(1, 2));
+
+    const std::vector<uint32_t> places{2, 0, 3, 1};
+    cache.build({{0, 0}, {500, 500}}, entries, places);
+    EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(3, 0, 2, 1, 2));
+    std::vector<int> in_order;
+    cache.find_in_order(WindowCache::sides_of({{0, 0}, {100, 20}}), WindowCache::every_layer_bits,
+                        [&](const WindowCache::Entry& entry) {
+                            in_order.push_back(entry.node);
+                            return entry.node == 0;
+                        });
+    EXPECT_THAT(in_order, ElementsAre(1, 3, 0));
 }
 
 TEST(RipupShape, RoundsToTheNearestWholeNumberAsTheLibraryDoes)
@@ -415,6 +427,249 @@ TEST(RipupShape, RoundsToTheNearestWholeNumberAsTheLibraryDoes)
         const double value = any(random);
         ASSERT_EQ(nearest_whole(value), static_cast<int32_t>(std::lround(value))) << value;
     }
+}
+
+/// The routes that a query on layer 0 meets, in the order met, each once.
+std::vector<int> routes_met(const Mapper& mapper, const Shape& shape)
+{
+    std::vector<int> met;
+    mapper.find(
+        0, shape, [](const MapperObject& object) { return object.owner.kind == Owner::Kind::route; },
+        [&](const MapperObject& object) {
+            met.push_back(object.owner.index);
+            return false;
+        });
+    return met;
+}
+
+TEST(RipupMapper, WalksANodeThenItsLowHighAndMiddleSubtrees)
+{
+    // Route 1 parts by its bottom, y = 100: route 2 lies below it, 5 and 6 above and across it. Route 2
+    // parts by its right side, x = 10, with route 3 beyond it, which is its low side, and 4 short of it.
+    Mapper mapper;
+    const std::pair<int, Box> added[] = {
+        {1, {{0, 100}, {10, 110}}}, {2, {{0, 0}, {10, 10}}},  {5, {{0, 200}, {10, 210}}},
+        {6, {{0, 90}, {10, 120}}},  {3, {{20, 0}, {30, 10}}}, {4, {{-30, 0}, {-20, 10}}},
+    };
+    for (const auto& [route, box] : added)
+        mapper.mapper_add_box(0, Owner::of_route(route, 1), box);
+    const Box all{{-100, -100}, {300, 300}};
+    const std::vector<int> walk{0, 1, 4, 5, 2, 3};
+    EXPECT_EQ(mapper.overlapping_by_walk(all), walk);
+    EXPECT_EQ(mapper.overlapping(all), walk);
+    EXPECT_THAT(routes_met(mapper, Shape::of_box(all)), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(routes_met(mapper, Shape::of_box({{-30, 0}, {30, 120}})), ElementsAre(1, 2, 3, 4, 6));
+}
+
+TEST(RipupQuadtreeOrder, MeetsANodesOwnObjectsFirstAndMakesNoChildUnderFourThouAcross)
+{
+    const auto places = [](const Box& window, const std::vector<Box>& boxes) {
+        std::vector<WindowCache::Entry> entries;
+        for (const Box& box : boxes)
+            entries.push_back({.box = box});
+        std::vector<uint32_t> order;
+        QuadtreeOrder{}.order(window, entries, order);
+        return order;
+    };
+    const struct {
+        Box window;
+        std::vector<Box> boxes;
+        std::vector<uint32_t> places;
+    } cases[] = {
+        // About the centre (200, 200): left, across both lines, right, across x below, across x above,
+        // across both again, beyond the window.
+        {{{0, 0}, {400, 400}},
+         {{{10, 190}, {20, 210}},
+          {{190, 190}, {210, 210}},
+          {{300, 300}, {310, 310}},
+          {{190, 10}, {210, 20}},
+          {{190, 300}, {210, 310}},
+          {{200, 0}, {200, 400}},
+          {{500, 0}, {510, 10}}},
+         {2, 0, 3, 4, 5, 1, 6}},
+        // Touching a centre line counts as across it: in the right child, about (300, 200), the first box
+        // goes below after the second, which is left; the third touches x = 200 and goes below the root.
+        {{{0, 0}, {400, 400}},
+         {{{300, 10}, {310, 20}}, {{201, 10}, {210, 20}}, {{200, 10}, {210, 20}}},
+         {1, 0, 2}},
+        // The left child of the first window is 4 thou wide, that of the second 3: the small box stays.
+        {{{0, 0}, {10, 10}}, {{{0, 0}, {1, 1}}, {{4, 4}, {6, 6}}}, {1, 0}},
+        {{{0, 0}, {8, 8}}, {{{0, 0}, {1, 1}}, {{3, 3}, {5, 5}}}, {0, 1}},
+    };
+    for (const auto& [window, boxes, expected] : cases)
+        EXPECT_EQ(places(window, boxes), expected) << window.high.x;
+}
+
+/// A window's quadtree made node by node, as objects come: the places of the objects in its walk, and its
+/// bytes.
+std::pair<std::vector<uint32_t>, int64_t> quadtree_made(const Box& window, const std::vector<Box>& boxes)
+{
+    struct Node {
+        Box box;
+        std::array<int, 4> children{-1, -1, -1, -1};
+        std::vector<int> objects;
+    };
+    std::vector<Node> nodes{{window}};
+    int laid = 0;
+    for (int object = 0; object < std::ssize(boxes); ++object) {
+        const Box& box = boxes[object];
+        if (!box.overlaps(window))
+            continue;
+        int at = 0;
+        for (;;) {
+            const Box node = nodes[at].box;
+            const Point centre = node.centre();
+            const std::array<Box, 4> children{
+                Box{node.low, {centre.x - 1, node.high.y}}, Box{{centre.x, node.low.y}, node.high},
+                Box{node.low, {node.high.x, centre.y - 1}}, Box{{node.low.x, centre.y}, node.high}};
+            const int side = box.high.x < centre.x   ? 0
+                             : centre.x < box.low.x  ? 1
+                             : box.high.y < centre.y ? 2
+                             : centre.y < box.low.y  ? 3
+                                                     : -1;
+            if (side < 0)
+                break;
+            if (nodes[at].children[side] < 0) {
+                if (children[side].width() < 4 || children[side].height() < 4)
+                    break;
+                nodes[at].children[side] = static_cast<int>(nodes.size());
+                nodes.push_back({children[side]});
+            }
+            at = nodes[at].children[side];
+        }
+        nodes[at].objects.push_back(object);
+        ++laid;
+    }
+    std::vector<uint32_t> places(boxes.size(), ~uint32_t{0});
+    uint32_t place = 0;
+    const auto walk = [&](const auto& self, int at) -> void {
+        for (const int object : nodes[at].objects)
+            places[object] = place++;
+        for (const int child : nodes[at].children)
+            if (child >= 0)
+                self(self, child);
+    };
+    walk(walk, 0);
+    for (uint32_t& each : places)
+        if (each == ~uint32_t{0})
+            each = place++;
+    return {places, (std::ssize(nodes) + 499) / 500 * 24000 + 4 * laid};
+}
+
+TEST(RipupQuadtreeOrder, PlacesAndCountsAsATreeMadeNodeByNode)
+{
+    Draws any{9};
+    QuadtreeOrder order;
+    int overflowed = 0;
+    for (int round = 0; round < 60; ++round) {
+        // Windows of every size, some of them across 0 or too narrow for a child, and mostly small things,
+        // many enough in some rounds to take more nodes than fit.
+        const Point low{any(-3000, 3000), any(-3000, 3000)};
+        const Box window{low, low + Point{any(0, 1) == 0 ? any(0, 12) : any(100, 6000), any(0, 6000)}};
+        std::vector<Box> boxes;
+        const int count = round % 5 == 0 ? any(1500, 4000) : any(0, 300);
+        for (int object = 0; object < count; ++object) {
+            const Point at{any(window.low.x - 200, window.high.x + 100),
+                           any(window.low.y - 200, window.high.y + 100)};
+            const int32_t most = any(0, 9) == 0 ? 2000 : 60;
+            boxes.push_back({at, at + Point{any(0, most), any(0, most)}});
+        }
+        std::vector<WindowCache::Entry> entries;
+        for (const Box& box : boxes)
+            entries.push_back({.box = box});
+        const auto [places, bytes] = quadtree_made(window, boxes);
+        std::vector<uint32_t> ordered;
+        const bool fits = order.order(window, entries, ordered);
+        ASSERT_EQ(fits, bytes <= QuadtreeOrder::most_bytes) << round;
+        overflowed += !fits;
+        if (fits) {
+            ASSERT_EQ(order.bytes(), bytes) << round;
+            ASSERT_EQ(ordered, places) << round;
+        }
+    }
+    EXPECT_GT(overflowed, 3);
+}
+
+/// Routes 1 to 5 on layer 0 in the window (0, 0) to (400, 400), whose quadtree meets them in that order and
+/// the mapper's tree the other way round; route 6 beyond the window in the surroundings, which the tree
+/// meets between routes 3 and 2. Route 1 lies across both centre lines; route 2 left of them, 3 right, 4
+/// below and 5 above. The quadtree has 11 nodes.
+void add_five_routes_and_one_beyond(Mapper& mapper)
+{
+    const std::pair<int, Box> added[] = {
+        {5, {{190, 300}, {210, 310}}}, {4, {{190, 10}, {210, 20}}},   {3, {{300, 190}, {310, 210}}},
+        {2, {{10, 190}, {20, 210}}},   {1, {{190, 190}, {210, 210}}}, {6, {{450, 190}, {460, 210}}},
+    };
+    for (const auto& [route, box] : added)
+        mapper.mapper_add_box(0, Owner::of_route(route, 1), box);
+}
+
+TEST(RipupMapper, ACachedWindowMeetsItsObjectsInTheOrderOfItsQuadtree)
+{
+    Mapper mapper;
+    add_five_routes_and_one_beyond(mapper);
+    const Box window{{0, 0}, {400, 400}};
+    const Box surroundings = window.grown(100);
+    const Shape everything = Shape::of_box(surroundings);
+    // Along y = 200: routes 1 to 3 and 6.
+    const Shape across = Shape::of_line({0, 200}, {470, 200}, 10);
+    EXPECT_THAT(routes_met(mapper, everything), ElementsAre(5, 4, 3, 6, 2, 1));
+    EXPECT_THAT(routes_met(mapper, across), ElementsAre(3, 6, 2, 1));
+
+    Mapper cached = mapper;
+    cached.mapper_cache_window(surroundings, window);
+    EXPECT_THAT(routes_met(cached, everything), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(routes_met(cached, across), ElementsAre(1, 2, 3, 6));
+    // What another thread is told, and when the query reaches beyond the cache, the tree's order.
+    std::vector<int> met;
+    const auto note = [&](const MapperObject& object) {
+        met.push_back(object.owner.index);
+        return false;
+    };
+    cached.find_in_window(
+        0, across, [](const MapperObject&) { return true; }, note);
+    EXPECT_THAT(met, ElementsAre(1, 2, 3, 6));
+    EXPECT_THAT(routes_met(cached, Shape::of_box(surroundings.grown(1))), ElementsAre(5, 4, 3, 6, 2, 1));
+}
+
+TEST(RipupMapper, AWindowWhoseQuadtreePassesItsBytesKeepsTheTreesOrderAndSoDoLargerOnes)
+{
+    // On layer 1 and across both centre lines, so that they stay at the root: 24000 bytes for the 11 nodes
+    // and 4 for each of the 31501 objects come to 150004 bytes, 4 more than a window may take.
+    Mapper mapper;
+    add_five_routes_and_one_beyond(mapper);
+    const int first_filler = mapper.object_count();
+    Draws any{8};
+    for (int filler = 0; filler < 31496; ++filler)
+        mapper.mapper_add_box(1, {},
+                              {{200 - any(0, 40), 200 - any(0, 40)}, {200 + any(0, 40), 200 + any(0, 40)}});
+    const Box window{{0, 0}, {400, 400}};
+    const Shape everything = Shape::of_box(window.grown(100));
+    const auto met_in = [&](const Box& cached) {
+        mapper.mapper_cache_window(window.grown(100), cached);
+        return routes_met(mapper, everything);
+    };
+    EXPECT_THAT(met_in(window), ElementsAre(5, 4, 3, 6, 2, 1));
+    // A query that meets them all meets each once, in the tree's order.
+    std::vector<int> met;
+    mapper.find(
+        every_layer, everything, [](const MapperObject&) { return true; },
+        [&](const MapperObject& object) {
+            met.push_back(object.owner.kind == Owner::Kind::route ? object.owner.index : 0);
+            return false;
+        });
+    EXPECT_EQ(met.size(), 31502);
+    EXPECT_THAT(std::vector(met.begin(), met.begin() + 5), ElementsAre(5, 4, 3, 6, 2));
+    // One object fewer comes to 150000 bytes, which a window may take; but not a window larger than one that
+    // took too many.
+    mapper.mapper_set_hidden({first_filler, 1}, true);
+    EXPECT_THAT(met_in({{0, 0}, {401, 400}}), ElementsAre(5, 4, 3, 6, 2, 1));
+    EXPECT_THAT(met_in({{0, 0}, {400, 400}}), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(met_in({{0, 0}, {399, 400}}), ElementsAre(1, 2, 3, 4, 5, 6));
+    // A mapper made afresh forgets the windows that took too many.
+    mapper.mapper_init();
+    add_five_routes_and_one_beyond(mapper);
+    EXPECT_THAT(met_in({{0, 0}, {401, 400}}), ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST(RipupMapper, FindsByItsBucketsWhatTheWalkFindsAndInTheWalksOrder)

@@ -54,8 +54,10 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
     const WindowKnowledge::Setting setting{grid,       frame.cells(), surroundings,     own_,
                                            net_width_, clearance,     board.via_radius, board.layers.count};
     const bool holds = known.holds_for(setting, board.mapper.generation());
-    // The mapper keeps one window in its cache, and the order in which it meets things depends on it.
-    const std::span<const WindowCache::Entry> objects = board.mapper.mapper_gather_window(surroundings);
+    // The mapper keeps one window in its cache, and the order in which it meets things depends on it: on the
+    // window grown by a track and a via's width, which its cache would take for itself.
+    const std::span<const WindowCache::Entry> objects = board.mapper.mapper_gather_window(
+        surroundings, frame.window().grown(net_width_ + 2 * board.via_radius));
     if (builder && board.mapper.mapper_window_unbuilt())
         builder(board.mapper);
     else

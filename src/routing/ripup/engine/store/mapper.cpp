@@ -12,6 +12,9 @@ namespace tessel::ripup {
 namespace {
 
 constexpr int key_count = 4;
+/// The key of the first object, which is the root. The tree is walked as if it hung below a node of the far
+/// right edge, keyed on left sides, whose low side all the objects take: so the root is keyed on bottoms.
+constexpr uint8_t root_key = 1;
 constexpr size_t nodes_per_block = 512;
 constexpr size_t most_nodes = 0x80000;
 
@@ -20,8 +23,11 @@ constexpr size_t most_nodes = 0x80000;
 Mapper::Child Mapper::MapperNode::place_of(const Box& box) const
 {
     const auto axis = key % 2 == 0 ? &Point::x : &Point::y;
-    const int32_t side = (key < 2 ? object.shape.box.low : object.shape.box.high).*axis;
-    return box.high.*axis < side ? low : side < box.low.*axis ? high : middle;
+    const bool least = key < 2;
+    const int32_t side = (least ? object.shape.box.low : object.shape.box.high).*axis;
+    if (box.high.*axis < side)
+        return least ? low : high;
+    return side < box.low.*axis ? (least ? high : low) : middle;
 }
 
 void Mapper::mapper_init()
@@ -36,6 +42,7 @@ void Mapper::mapper_init()
     cache_ = {};
     unbuilt_.reset();
     kept_ = {};
+    smallest_overflowed_ = no_overflow;
     ++generation_;
     builds_ = {};
     changes_ = {};
@@ -64,7 +71,7 @@ void Mapper::add(const MapperObject& object)
     ++generation_;
 
     const int added = object_count();
-    sr_append(nodes_, Checkpoint::mapper_block, MapperNode{object});
+    sr_append(nodes_, Checkpoint::mapper_block, MapperNode{object, added == 0 ? root_key : uint8_t{0}});
     TreePath path{};
     int depth = 0;
     for (int at = 0; at != added; ++depth) {
@@ -76,7 +83,7 @@ void Mapper::add(const MapperObject& object)
             nodes_.back().key = static_cast<uint8_t>((parent.key + 1) % key_count);
         }
         if (depth < deepest_path) {
-            const uint64_t digit = place == high ? 1 : place == middle ? 2 : 3;
+            const uint64_t digit = place == low ? 1 : place == high ? 2 : 3;
             path[depth / 32] |= digit << (62 - 2 * (depth % 32));
         }
         at = child;
@@ -186,8 +193,9 @@ const std::vector<int>& Mapper::overlapping_by_walk(const Box& filter) const
         if (!node.hidden && node.object.shape.box.overlaps(filter))
             overlapping_.push_back(at);
 
+        // The low subtree is walked first, then the high one and the middle one: the last pushed first.
         const Child place = node.place_of(filter);
-        for (const Child child : {low, middle, high})
+        for (const Child child : {middle, high, low})
             if (node.children[child] != no_node && (place == middle || child == middle || child == place))
                 pending_.push_back(node.children[child]);
     }
@@ -260,10 +268,10 @@ bool Mapper::clashes_otherwise(const WindowCache::Entry& entry, const Shape& sha
 
 bool Mapper::mapper_find_line(int layer, Point from, Point to, int32_t width, const OwnCopper& own) const
 {
-    return find(
-        layer, Shape::of_line(from, to, width),
-        [&](const MapperObject& object) { return !own.includes(object.owner); },
-        [](const MapperObject&) { return true; });
+    const Shape line = Shape::of_line(from, to, width);
+    return find_any(
+        layer, line, [&](const MapperObject& object) { return !own.includes(object.owner); },
+        [&](const WindowCache::Entry& entry) { return clashes(entry, line); });
 }
 
 void Mapper::drop_windows()
@@ -274,22 +282,32 @@ void Mapper::drop_windows()
         kept.cache.drop();
 }
 
-std::span<const WindowCache::Entry> Mapper::mapper_gather_window(const Box& window)
+bool Mapper::order_holds(const WindowObjects& objects) const
 {
-    if (cache_.is_of(window))
+    const Box& window = objects.ordered_by;
+    return !objects.by_quadtree || int64_t{window.width()} * window.height() <= smallest_overflowed_;
+}
+
+std::span<const WindowCache::Entry> Mapper::mapper_gather_window(const Box& surroundings, const Box& window)
+{
+    const auto holds = [&](const WindowCache& cache, const WindowObjects& objects) {
+        return cache.is_of(surroundings) && objects.ordered_by == window && order_holds(objects);
+    };
+    if (holds(cache_, window_objects_))
         return window_objects_.all();
     // The window in the cache takes the place of the one asked for, or else of the one unused longest, which
     // lends its buffers to the build.
     auto swapped =
-        std::ranges::find_if(kept_, [&](const KeptWindow& kept) { return kept.cache.is_of(window); });
+        std::ranges::find_if(kept_, [&](const KeptWindow& kept) { return holds(kept.cache, kept.objects); });
     if (swapped == kept_.end())
         swapped = std::ranges::min_element(kept_, std::less{}, &KeptWindow::used);
     std::swap(cache_, swapped->cache);
     std::swap(window_objects_, swapped->objects);
     swapped->used = ++windows_cached_;
-    if (cache_.is_of(window))
+    if (holds(cache_, window_objects_))
         return window_objects_.all();
-    const std::vector<int>& found = overlapping(window);
+    cache_.drop();
+    const std::vector<int>& found = overlapping(surroundings);
     std::vector<WindowCache::Entry>& buffer = window_objects_.buffer;
     if (buffer.size() < found.size())
         buffer.resize(std::max(found.size(), 2 * buffer.size()));
@@ -297,14 +315,27 @@ std::span<const WindowCache::Entry> Mapper::mapper_gather_window(const Box& wind
     for (size_t k = 0; k < found.size(); ++k)
         objects[k] = entries_[found[k]];
     window_objects_.count = found.size();
-    unbuilt_ = window;
+    window_objects_.ordered_by = window;
+    unbuilt_ = surroundings;
     return window_objects_.all();
 }
 
 void Mapper::mapper_build_window()
 {
-    if (unbuilt_)
-        cache_.build(*unbuilt_, window_objects_.all());
+    if (!unbuilt_)
+        return;
+    WindowObjects& objects = window_objects_;
+    // A window that is larger than one whose quadtree once took too many bytes is not laid out, and the
+    // tree's order holds.
+    const Box& window = objects.ordered_by;
+    const int64_t area = int64_t{window.width()} * window.height();
+    const bool may_lay_out = area <= smallest_overflowed_;
+    objects.by_quadtree = may_lay_out && quadtree_.order(window, objects.all(), objects.places);
+    if (may_lay_out && !objects.by_quadtree)
+        smallest_overflowed_ = area;
+    cache_.build(*unbuilt_, objects.all(),
+                 objects.by_quadtree ? std::span<const uint32_t>{objects.places}
+                                     : std::span<const uint32_t>{});
     unbuilt_.reset();
 }
 

@@ -5,6 +5,7 @@
 #include "routing/ripup/engine/records.h"
 #include "routing/ripup/engine/store/bucket_index.h"
 #include "routing/ripup/engine/store/owner.h"
+#include "routing/ripup/engine/store/quadtree_order.h"
 #include "routing/ripup/engine/store/shape.h"
 #include "routing/ripup/engine/store/window_cache.h"
 
@@ -38,7 +39,8 @@ struct OwnCopper {
 
 /// A tree keyed in turn on the four sides of the objects' boxes. Objects are hidden, never removed, so a
 /// ripped route comes back with one call; compaction builds a fresh tree. The tree sets the order in which a
-/// query meets the objects; buckets find them.
+/// query meets the objects, or a quadtree of the window cached, where that keeps within its bytes; buckets
+/// and the cache's squares find them.
 class Mapper {
 public:
     void mapper_init();
@@ -59,13 +61,21 @@ public:
     }
     int32_t clearance() const { return clearance_; }
 
-    /// Looks at the objects that `matters` accepts and that lie within the clearance of the shape, in no
-    /// particular order and some more than once, until `stop` returns true. Returns whether it did.
+    /// Offers `matters` each object within the clearance of the shape once, and `stop` each that it
+    /// accepts, until `stop` returns true. Returns whether it did. The objects come in the order in which a
+    /// walk meets them: down the quadtree of the window cached, where the query lies within the cache and
+    /// that tree keeps within its bytes, and else down the mapper's tree. The routes that a move crosses
+    /// are listed in that order.
     template <typename Matters, typename Stop>
     bool find(int layer, const Shape& shape, Matters&& matters, Stop&& stop) const
     {
-        return find_by(layer, shape, matters, stop,
-                       [&](const WindowCache::Entry& entry) { return clashes(entry, shape); });
+        if (const std::optional<bool> found = find_in_window(layer, shape, matters, stop))
+            return *found;
+        return std::ranges::any_of(overlapping(WindowCache::box_of(filter_of(shape))), [&](int node) {
+            const MapperObject& object = nodes_[node].object;
+            return on_layer(object, layer) && matters(object) &&
+                   shapes_clash(object.shape, shape, clearance_) && stop(object);
+        });
     }
 
     /// As `find`, but only where the window cache covers the query: nothing where it does not. Reads no
@@ -75,11 +85,11 @@ public:
     {
         if (!WindowCache::has_own_bit(layer))
             return std::nullopt;
-        return cache_.find(WindowCache::sides_of(shape.box) + filter_reach_, WindowCache::layer_bits(layer),
-                           [&](const WindowCache::Entry& entry) {
-                               const MapperObject object = object_of(entry);
-                               return matters(object) && clashes(entry, shape) && stop(object);
-                           });
+        return cache_.find_in_order(filter_of(shape), WindowCache::layer_bits(layer),
+                                    [&](const WindowCache::Entry& entry) {
+                                        const MapperObject object = object_of(entry);
+                                        return matters(object) && clashes(entry, shape) && stop(object);
+                                    });
     }
 
     /// Whether any object that `matters` is within the clearance of a round spot through all layers.
@@ -87,9 +97,8 @@ public:
     bool mapper_find_round(Point centre, int32_t radius, Matters&& matters) const
     {
         const Shape round = Shape::of_round(centre, radius);
-        return find_by(
-            every_layer, round, matters, [](const MapperObject&) { return true; },
-            [&](const WindowCache::Entry& entry) { return clashes_with_round(entry, round); });
+        return find_any(every_layer, round, matters,
+                        [&](const WindowCache::Entry& entry) { return clashes_with_round(entry, round); });
     }
 
     /// As `mapper_find_round`, but only where the window cache covers the spot: nothing where it does not.
@@ -107,18 +116,27 @@ public:
     /// Whether anything but its own copper is within the clearance of a track segment.
     bool mapper_find_line(int layer, Point from, Point to, int32_t width, const OwnCopper& own) const;
 
-    /// Speeds up the queries inside a window until the objects next change. Returns the objects there, in the
-    /// order of a walk down the tree.
-    std::span<const WindowCache::Entry> mapper_cache_window(const Box& window)
+    /// Speeds up the queries inside the surroundings until the objects next change, and has them meet the
+    /// objects in the order of a walk down a quadtree of the window, which lies within the surroundings.
+    /// Returns the objects of the surroundings, in the order of a walk down the tree.
+    std::span<const WindowCache::Entry> mapper_cache_window(const Box& surroundings, const Box& window)
     {
-        const std::span<const WindowCache::Entry> objects = mapper_gather_window(window);
+        const std::span<const WindowCache::Entry> objects = mapper_gather_window(surroundings, window);
         mapper_build_window();
         return objects;
+    }
+    std::span<const WindowCache::Entry> mapper_cache_window(const Box& window)
+    {
+        return mapper_cache_window(window, window);
     }
     /// The two halves of `mapper_cache_window`. Between them nothing else may be asked of the mapper, nor
     /// anything changed in it, and the objects gathered may only be read: so the cache can be built on
     /// another thread while the caller goes on.
-    std::span<const WindowCache::Entry> mapper_gather_window(const Box& window);
+    std::span<const WindowCache::Entry> mapper_gather_window(const Box& surroundings, const Box& window);
+    std::span<const WindowCache::Entry> mapper_gather_window(const Box& window)
+    {
+        return mapper_gather_window(window, window);
+    }
     bool mapper_window_unbuilt() const { return unbuilt_.has_value(); }
     void mapper_build_window();
     bool mapper_caches_window(const Box& window) const { return cache_.is_of(window); }
@@ -171,33 +189,45 @@ private:
         bool hidden = false;
         std::array<int, 3> children{no_node, no_node, no_node};
 
-        /// Where a box lies against that side: wholly below it, across it or wholly above it.
+        /// Where a box lies against that side: across it in the middle; wholly below a least side low and
+        /// wholly above it high; and the other way round about a greatest side, which a box wholly above
+        /// lies beyond as a box below a least side does.
         Child place_of(const Box& box) const;
     };
 
     /// A node's way down from the root, two bits a level, so that comparing two of them tells which one a
-    /// walk meets first: a node before its subtrees, and those in the order high, middle, low.
+    /// walk meets first: a node before its subtrees, and those in the order low, high, middle.
     using TreePath = std::array<uint64_t, 4>;
     static constexpr int deepest_path = 4 * 32;
 
-    /// As `find`, with `clash` as the test of an entry of the window cache against the shape.
-    template <typename Matters, typename Stop, typename Clash>
-    bool find_by(int layer, const Shape& shape, Matters&& matters, Stop&& stop, Clash&& clash) const
+    /// The shape's box grown by the clearance.
+    WindowCache::Sides filter_of(const Shape& shape) const
     {
-        const WindowCache::Sides filter = WindowCache::sides_of(shape.box) + filter_reach_;
+        return WindowCache::sides_of(shape.box) + filter_reach_;
+    }
+    static bool on_layer(const MapperObject& object, int layer)
+    {
+        return object.layer == layer || object.layer == every_layer || layer == every_layer;
+    }
+
+    /// Whether any object that `matters` is within the clearance of the shape, in whatever order they are
+    /// met; `clash` tests an entry of the window cache against the shape.
+    template <typename Matters, typename Clash>
+    bool find_any(int layer, const Shape& shape, Matters&& matters, Clash&& clash) const
+    {
+        const WindowCache::Sides filter = filter_of(shape);
         if (WindowCache::has_own_bit(layer)) {
             const std::optional<bool> found =
                 cache_.find(filter, WindowCache::layer_bits(layer), [&](const WindowCache::Entry& entry) {
-                    const MapperObject object = object_of(entry);
-                    return matters(object) && clash(entry) && stop(object);
+                    return matters(object_of(entry)) && clash(entry);
                 });
             if (found)
                 return *found;
         }
         return std::ranges::any_of(overlapping(WindowCache::box_of(filter)), [&](int node) {
             const MapperObject& object = nodes_[node].object;
-            return (object.layer == layer || object.layer == every_layer || layer == every_layer) &&
-                   matters(object) && shapes_clash(object.shape, shape, clearance_) && stop(object);
+            return on_layer(object, layer) && matters(object) &&
+                   shapes_clash(object.shape, shape, clearance_);
         });
     }
 
@@ -276,10 +306,15 @@ private:
     /// The window whose objects have been gathered for the cache, which is yet to be built.
     std::optional<Box> unbuilt_;
     /// The objects of a window's cache, in the first places of a buffer that only grows, so that they are
-    /// copied in without a look at its size each time.
+    /// copied in without a look at its size each time, and the order in which the queries meet them.
     struct WindowObjects {
         std::vector<WindowCache::Entry> buffer;
         size_t count = 0;
+        /// The window whose quadtree sets the order, where it keeps within its bytes.
+        Box ordered_by;
+        bool by_quadtree = false;
+        /// Each object's place in the walk of that tree.
+        std::vector<uint32_t> places;
 
         std::span<const WindowCache::Entry> all() const { return {buffer.data(), count}; }
     };
@@ -294,6 +329,13 @@ private:
     static constexpr int kept_windows = 4;
     std::array<KeptWindow, kept_windows> kept_;
     uint64_t windows_cached_ = 0;
+    /// No window larger than the smallest whose quadtree ever took more than its bytes has its hits put in
+    /// that tree's order, until the mapper is made afresh.
+    int64_t smallest_overflowed_ = no_overflow;
+    static constexpr int64_t no_overflow = 0x7FFFFFFF;
+    QuadtreeOrder quadtree_;
+    /// Whether the order in which a cache's objects are met is the one that a build now would give.
+    bool order_holds(const WindowObjects& objects) const;
     void drop_windows();
     alignas(64) mutable std::vector<int> pending_;
     mutable std::vector<int> overlapping_;

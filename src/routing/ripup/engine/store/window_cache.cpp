@@ -19,7 +19,7 @@ void grow(std::vector<T>& vector, size_t size)
 
 } // namespace
 
-void WindowCache::build(const Box& window, std::span<const Entry> entries)
+void WindowCache::build(const Box& window, std::span<const Entry> entries, std::span<const uint32_t> places)
 {
     window_ = window;
     const Sides lowest = {window.low.x, window.low.y, window.low.x, window.low.y};
@@ -82,9 +82,19 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
     }
     starts[columns_ * rows] = total;
     grow(entries_, total);
+    grow(places_, total);
     Entry* const placed = entries_.data();
+    uint32_t* const placed_places = places_.data();
     const int columns = columns_;
-    for (size_t i = 0; i < entries.size(); ++i) {
+    // Each square is filled from its end, so the entries are taken last place first, and it lists them in
+    // the order of their places.
+    if (!places.empty()) {
+        grow(by_place_, entries.size());
+        for (size_t i = 0; i < entries.size(); ++i)
+            by_place_[places[i]] = static_cast<uint32_t>(i);
+    }
+    for (size_t place = entries.size(); place-- > 0;) {
+        const size_t i = places.empty() ? place : by_place_[place];
         const Box& met = squares[i];
         if (met.low.x > met.high.x)
             continue;
@@ -92,8 +102,11 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
         const int width = met.high.x - met.low.x + 1;
         uint32_t* first = starts + met.low.y * columns + met.low.x;
         for (int row = met.low.y; row <= met.high.y; ++row, first += columns) {
-            for (int square = 0; square < width; ++square)
-                placed[--first[square]] = entry;
+            for (int square = 0; square < width; ++square) {
+                const uint32_t slot = --first[square];
+                placed[slot] = entry;
+                placed_places[slot] = static_cast<uint32_t>(place);
+            }
         }
     }
     valid_ = true;

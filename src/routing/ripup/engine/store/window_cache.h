@@ -5,6 +5,7 @@
 #include "routing/ripup/engine/records.h"
 #include "routing/ripup/engine/store/owner.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
@@ -13,6 +14,7 @@
 #endif
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tessel::ripup {
 
@@ -55,11 +57,14 @@ public:
                                   : uint8_t{1} << layers_with_a_bit;
     }
 
-    void build(const Box& window, std::span<const Entry> entries);
+    /// Each entry's place in the order in which a query is to meet it is `places[k]` for the k-th, or else
+    /// k itself: the places are the numbers from 0, each once.
+    void build(const Box& window, std::span<const Entry> entries, std::span<const uint32_t> places = {});
     void drop() { valid_ = false; }
     size_t bytes() const
     {
-        return starts_.capacity() * sizeof(uint32_t) + entries_.capacity() * sizeof(Entry);
+        return starts_.capacity() * sizeof(uint32_t) + entries_.capacity() * sizeof(Entry) +
+               places_.capacity() * sizeof(uint32_t);
     }
 
     bool is_of(const Box& window) const { return valid_ && window_ == window; }
@@ -104,6 +109,57 @@ public:
     std::optional<bool> find(const Box& area, uint8_t layers, Found&& found) const
     {
         return find(sides_of(area), layers, found);
+    }
+
+    /// As `find`, but offers each entry once, in the order of their places, until `found` returns true.
+    template <typename Found>
+    std::optional<bool> find_in_order(Sides area, uint8_t layers, Found&& found) const
+    {
+        // A query meets a few entries, which are put in order as they come: mostly in order already, since
+        // each square lists its entries by place. Many are sorted once all have come. A query may come from
+        // another thread, so the space is its own.
+        struct Met {
+            uint32_t place;
+            const Entry* entry;
+        };
+        constexpr int kept_at_hand = 64;
+        std::array<Met, kept_at_hand> at_hand;
+        int count = 0;
+        std::vector<Met> many;
+        const uint32_t* const places = places_.data();
+        const Entry* const first = entries_.data();
+        const std::optional<bool> covered = find(area, layers, [&](const Entry& entry) {
+            const Met met{places[&entry - first], &entry};
+            if (count == kept_at_hand) {
+                many.push_back(met);
+                return false;
+            }
+            int at = count;
+            while (at > 0 && met.place < at_hand[at - 1].place) {
+                at_hand[at] = at_hand[at - 1];
+                --at;
+            }
+            // An entry that lies in several squares is met in each.
+            if (at > 0 && at_hand[at - 1].place == met.place) {
+                for (; at < count; ++at)
+                    at_hand[at] = at_hand[at + 1];
+                return false;
+            }
+            at_hand[at] = met;
+            if (++count == kept_at_hand)
+                many.assign(at_hand.begin(), at_hand.end());
+            return false;
+        });
+        if (!covered)
+            return std::nullopt;
+        std::span<const Met> in_order{at_hand.data(), static_cast<size_t>(count)};
+        if (count == kept_at_hand) {
+            const auto place = [](const Met& met) { return met.place; };
+            std::ranges::sort(many, {}, place);
+            many.erase(std::ranges::unique(many, {}, place).begin(), many.end());
+            in_order = many;
+        }
+        return std::ranges::any_of(in_order, [&](const Met& met) { return found(*met.entry); });
     }
 
 private:
@@ -190,6 +246,10 @@ private:
     /// Where each square's entries begin, row by row, and where the last square's end.
     std::vector<uint32_t> starts_;
     std::vector<Entry> entries_;
+    /// The place of each of `entries_` in the order in which the queries meet them.
+    std::vector<uint32_t> places_;
+    /// Which entry has each place, for a build to take them by place.
+    std::vector<uint32_t> by_place_;
     /// The squares that each entry meets, kept between the two rounds of a build.
     std::vector<Box> squares_;
     /// Where the entries' squares begin and end, as differences from square to square.
