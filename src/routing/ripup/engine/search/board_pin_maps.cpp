@@ -168,7 +168,18 @@ bool BoardPinMaps::fill_window(PinMaps& maps, const Mapper& mapper, const Routin
         return true;
     }
     maps.pgrid_window_copy(board->maps, cells);
-    // Where the window's own copper marks its cells, the marks are those whose counts it does not make up.
+    if (!take_out_own_copper(maps, *board, cells, layers, entries, own, reach) ||
+        !mark_edges_afresh(maps, mapper, cells, surroundings, own, reach)) {
+        maps.pgrid_window_free();
+        return false;
+    }
+    return true;
+}
+
+bool BoardPinMaps::take_out_own_copper(PinMaps& maps, const Board& board, const Box& cells, int layers,
+                                       std::span<const WindowCache::Entry> entries, const OwnCopper& own,
+                                       int32_t reach)
+{
     bool own_marks = false;
     for (const WindowCache::Entry& entry : entries) {
         if (!own.includes(entry.owner()))
@@ -184,10 +195,8 @@ bool BoardPinMaps::fill_window(PinMaps& maps, const Mapper& mapper, const Routin
                                                      own_counts_.resize(needed);
                                                  own_rows_.assign(rows, {maps.places_per_row_, 0});
                                              });
-            if (!had) {
-                maps.pgrid_window_free();
+            if (!had)
                 return false;
-            }
         }
         const size_t layer_counts = maps.places_per_row_ * (static_cast<size_t>(cells.height()) + 1);
         maps.for_each_marked_cell(entry, reach,
@@ -208,41 +217,51 @@ bool BoardPinMaps::fill_window(PinMaps& maps, const Mapper& mapper, const Routin
                 to = std::max(to, last);
             }
     }
-    if (own_marks) {
-        const size_t layer_counts = maps.places_per_row_ * (static_cast<size_t>(cells.height()) + 1);
-        const Point corner = cells.low - board->maps.cells().low;
-        const size_t from_board =
-            static_cast<size_t>(corner.y) * board->maps.places_per_row_ + static_cast<size_t>(corner.x);
-        for (int layer = 0; layer < layers; ++layer)
-            for (int y = cells.low.y; y <= cells.high.y; ++y) {
-                const auto [first, last] =
-                    own_rows_[static_cast<size_t>(layer) * (cells.height() + 1) + (y - cells.low.y)];
-                const size_t row = static_cast<size_t>(y - cells.low.y) * maps.places_per_row_;
-                const uint32_t* const counts =
-                    &board->counts[layer * board->layer_counts + from_board +
-                                   static_cast<size_t>(y - cells.low.y) * board->maps.places_per_row_];
-                uint32_t* const owns = &own_counts_[layer * layer_counts + row];
-                uint32_t* const words = maps.maps_[layer].pgrid_row_words(y);
-                // A word's cells that own copper does not mark keep the board's marks.
-                for (size_t word = first / 8; word * 8 < last; ++word) {
-                    uint32_t* const own_counts = owns + word * 8;
-                    std::array<uint64_t, 4> pairs;
-                    std::memcpy(pairs.data(), own_counts, sizeof pairs);
-                    if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0)
-                        continue;
-                    uint32_t bits = words[word];
-                    for (unsigned cell = 0; cell < 8; ++cell)
-                        if (own_counts[cell] != 0) {
-                            const unsigned shift = cell * 4;
-                            const uint32_t all = counts[word * 8 + cell];
-                            bits = (bits & ~(uint32_t{15} << shift)) | marks_of(all - own_counts[cell])
-                                                                           << shift;
-                            own_counts[cell] = 0;
-                        }
-                    words[word] = bits;
-                }
+    if (own_marks)
+        mark_less_own_counts(maps, board, cells, layers);
+    return true;
+}
+
+void BoardPinMaps::mark_less_own_counts(PinMaps& maps, const Board& board, const Box& cells, int layers)
+{
+    const size_t layer_counts = maps.places_per_row_ * (static_cast<size_t>(cells.height()) + 1);
+    const Point corner = cells.low - board.maps.cells().low;
+    const size_t from_board =
+        static_cast<size_t>(corner.y) * board.maps.places_per_row_ + static_cast<size_t>(corner.x);
+    for (int layer = 0; layer < layers; ++layer)
+        for (int y = cells.low.y; y <= cells.high.y; ++y) {
+            const auto [first, last] =
+                own_rows_[static_cast<size_t>(layer) * (cells.height() + 1) + (y - cells.low.y)];
+            const size_t row = static_cast<size_t>(y - cells.low.y) * maps.places_per_row_;
+            const uint32_t* const counts =
+                &board.counts[layer * board.layer_counts + from_board +
+                              static_cast<size_t>(y - cells.low.y) * board.maps.places_per_row_];
+            uint32_t* const owns = &own_counts_[layer * layer_counts + row];
+            uint32_t* const words = maps.maps_[layer].pgrid_row_words(y);
+            // A word's cells that own copper does not mark keep the board's marks.
+            for (size_t word = first / 8; word * 8 < last; ++word) {
+                uint32_t* const own_counts = owns + word * 8;
+                std::array<uint64_t, 4> pairs;
+                std::memcpy(pairs.data(), own_counts, sizeof pairs);
+                if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0)
+                    continue;
+                uint32_t bits = words[word];
+                for (unsigned cell = 0; cell < 8; ++cell)
+                    if (own_counts[cell] != 0) {
+                        const unsigned shift = cell * 4;
+                        const uint32_t all = counts[word * 8 + cell];
+                        bits = (bits & ~(uint32_t{15} << shift)) | marks_of(all - own_counts[cell]) << shift;
+                        own_counts[cell] = 0;
+                    }
+                words[word] = bits;
             }
-    }
+        }
+}
+
+bool BoardPinMaps::mark_edges_afresh(PinMaps& maps, const Mapper& mapper, const Box& cells,
+                                     const Box& surroundings, const OwnCopper& own, int32_t reach)
+{
+    const RoutingGrid& grid = maps.grid();
     // Things beyond the surroundings, which the window leaves out, mark only the cells whose points lie
     // within the reach and a pitch of its sides.
     const int32_t margin = reach + grid.pitch;
@@ -258,10 +277,8 @@ bool BoardPinMaps::fill_window(PinMaps& maps, const Mapper& mapper, const Routin
         return entry.box.overlaps(surroundings) && !own.includes(entry.owner());
     };
     for (const Box& edge : edges)
-        if (!is_empty(edge) && !mark_afresh(maps, mapper, edge, reach, in_window)) {
-            maps.pgrid_window_free();
+        if (!is_empty(edge) && !mark_afresh(maps, mapper, edge, reach, in_window))
             return false;
-        }
     return true;
 }
 

@@ -64,6 +64,17 @@ private:
     /// Marks the region of `maps` afresh from the objects that `accept` lets in.
     template <typename Accept>
     bool mark_afresh(PinMaps& maps, const Mapper& mapper, const Box& region, int32_t reach, Accept&& accept);
+    /// Where the window's own copper marks its cells, the marks are those whose counts it does not make up.
+    /// False when the memory for its counts can't be had.
+    bool take_out_own_copper(PinMaps& maps, const Board& board, const Box& cells, int layers,
+                             std::span<const WindowCache::Entry> entries, const OwnCopper& own,
+                             int32_t reach);
+    /// Sets the marks of the cells that own copper marks from the board's counts less its own, and clears
+    /// its counts.
+    void mark_less_own_counts(PinMaps& maps, const Board& board, const Box& cells, int layers);
+    /// Marks afresh the window's cells near its surroundings' sides, which things beyond them may mark.
+    bool mark_edges_afresh(PinMaps& maps, const Mapper& mapper, const Box& cells, const Box& surroundings,
+                           const OwnCopper& own, int32_t reach);
 
     std::array<Board, kept_boards> boards_;
     /// The last setting found too large or too crowded, for the mapper build that it was found on.
