@@ -1006,7 +1006,8 @@ TEST(RipupMoveCheck, TakesWhatAMoveMeetsInTurnWhenItMayNeck)
                     const bool necks = *first == Owner::Kind::pin && track_edge == -13;
                     const Passage passage =
                         checker.cr_check_move({*map.grid().index_of(from), 0}, from, east);
-                    EXPECT_EQ(passage.possible, necks) << at << ' ' << side << ' ' << pad_first << ' ' << track_edge;
+                    EXPECT_EQ(passage.possible, necks)
+                        << at << ' ' << side << ' ' << pad_first << ' ' << track_edge;
                     EXPECT_EQ(passage.necked, necks) << pad_first << ' ' << track_edge;
                     const MoveChecker worker{checker, frame, request};
                     const std::optional<Passage> ahead = worker.ask_within_window(0, from, to);

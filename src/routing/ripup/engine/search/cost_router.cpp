@@ -558,13 +558,15 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     // runs out of memory readying those reports both lists as there.
     sr_resize(records_, frontier_capacity, Checkpoint::cell_list);
     sr_resize(free_records_, frontier_capacity, Checkpoint::free_cell_list);
-    // With workers, one of them builds the mapper's cache for the window while this thread fills the pin
-    // maps and marks the window, whether or not they work ahead of the search, as this thread does the build
-    // itself where none has come to it by then. Nothing else is asked of the mapper until the build is done.
+    // With workers, one of them lays out the order in which the queries of the window are to meet its
+    // objects, which is most of the build of the mapper's cache, while this thread fills the pin maps, marks
+    // the window and builds the cache's squares, whether or not the workers go on to work ahead of the
+    // search; this thread lays out the order itself where no worker has come to it by then. Nothing else is
+    // asked of the mapper until the build is done.
     MoveChecker::CacheBuilder builder;
     if (ahead_)
         builder = [&ahead = *ahead_](Mapper& mapper) {
-            ahead.run_aside([&mapper] { mapper.mapper_build_window(); });
+            ahead.run_aside([&mapper] { mapper.mapper_order_window(); });
         };
     struct Building {
         MovesAhead* ahead;
@@ -577,9 +579,12 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     MoveChecker checker{board_, window_knowledge_, map_.grid(), frame, request,
                         costs_, necked_width_,     builder};
     cr_mark_window(map_, board_, frame, costs_, request);
-    if (ahead_)
+    if (ahead_ && board_.mapper.mapper_window_unbuilt()) {
+        board_.mapper.mapper_square_window();
         if (const std::exception_ptr failure = ahead_->wait_aside())
             std::rethrow_exception(failure);
+        board_.mapper.mapper_end_window();
+    }
     host_.sr_cb_window(frame.window());
     std::optional<SearchResult> result;
     const bool ahead = works_ahead();

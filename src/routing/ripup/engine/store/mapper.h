@@ -138,7 +138,20 @@ public:
         return mapper_gather_window(window, window);
     }
     bool mapper_window_unbuilt() const { return unbuilt_.has_value(); }
-    void mapper_build_window();
+    void mapper_build_window()
+    {
+        if (!unbuilt_)
+            return;
+        mapper_order_window();
+        mapper_square_window();
+        mapper_end_window();
+    }
+    /// The parts of `mapper_build_window`. The first two may run on two threads at once, each reading only
+    /// the objects gathered: the order in which the queries are to meet them, and the cache's squares. Then
+    /// the third puts them together, once both are done. Only for a window gathered and yet to be built.
+    void mapper_order_window();
+    void mapper_square_window();
+    void mapper_end_window();
     bool mapper_caches_window(const Box& window) const { return cache_.is_of(window); }
     /// Changes whenever an object is added, hidden or shown, so that what was learnt of the objects can be
     /// known to hold still.
@@ -312,8 +325,10 @@ private:
         size_t count = 0;
         /// The window whose quadtree sets the order, where it keeps within its bytes.
         Box ordered_by;
+        /// Whether the window's quadtree was laid out, and whether it kept within its bytes.
+        bool laid_out = false;
         bool by_quadtree = false;
-        /// Each object's place in the walk of that tree.
+        /// Each object's place in the walk of that tree, until the cache takes them.
         std::vector<uint32_t> places;
 
         std::span<const WindowCache::Entry> all() const { return {buffer.data(), count}; }
