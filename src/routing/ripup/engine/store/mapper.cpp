@@ -320,6 +320,15 @@ std::span<const WindowCache::Entry> Mapper::mapper_gather_window(const Box& surr
     return window_objects_.all();
 }
 
+void Mapper::mapper_build_window()
+{
+    if (!unbuilt_)
+        return;
+    mapper_order_window();
+    mapper_square_window();
+    mapper_end_window();
+}
+
 void Mapper::mapper_order_window()
 {
     WindowObjects& objects = window_objects_;

@@ -4,7 +4,7 @@
 #include "routing/ripup/engine/memory_usage.h"
 #include "routing/ripup/engine/records.h"
 #include "routing/ripup/engine/store/bucket_index.h"
-#include "routing/ripup/engine/store/owner.h"
+#include "routing/ripup/engine/store/mapper_object.h"
 #include "routing/ripup/engine/store/quadtree_order.h"
 #include "routing/ripup/engine/store/shape.h"
 #include "routing/ripup/engine/store/window_cache.h"
@@ -12,30 +12,6 @@
 #include <optional>
 
 namespace tessel::ripup {
-
-struct MapperObject {
-    Shape shape;
-    int layer = every_layer;
-    Owner owner;
-};
-
-/// What a new track may touch: the copper of its net and the two pins that it joins.
-struct OwnCopper {
-    static constexpr int no_pin = -1;
-
-    int net = no_net;
-    int partpin_a = no_pin;
-    int partpin_b = no_pin;
-
-    bool includes(const Owner& owner) const
-    {
-        if (owner.kind == Owner::Kind::pin)
-            return owner.index == partpin_a || owner.index == partpin_b;
-        return owner.kind == Owner::Kind::route && owner.net == net;
-    }
-
-    bool operator==(const OwnCopper&) const = default;
-};
 
 /// A tree keyed in turn on the four sides of the objects' boxes. Objects are hidden, never removed, so a
 /// ripped route comes back with one call; compaction builds a fresh tree. The tree sets the order in which a
@@ -138,14 +114,7 @@ public:
         return mapper_gather_window(window, window);
     }
     bool mapper_window_unbuilt() const { return unbuilt_.has_value(); }
-    void mapper_build_window()
-    {
-        if (!unbuilt_)
-            return;
-        mapper_order_window();
-        mapper_square_window();
-        mapper_end_window();
-    }
+    void mapper_build_window();
     /// The parts of `mapper_build_window`. The first two may run on two threads at once, each reading only
     /// the objects gathered: the order in which the queries are to meet them, and the cache's squares. Then
     /// the third puts them together, once both are done. Only for a window gathered and yet to be built.
