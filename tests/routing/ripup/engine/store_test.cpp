@@ -13,6 +13,7 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace tessel::ripup {
@@ -638,6 +639,23 @@ TEST(RipupMapper, ACachedWindowMeetsItsObjectsInTheOrderOfItsQuadtree)
         0, across, [](const MapperObject&) { return true; }, note);
     EXPECT_THAT(met, ElementsAre(1, 2, 3, 6));
     EXPECT_THAT(routes_met(cached, Shape::of_box(surroundings.grown(1))), ElementsAre(5, 4, 3, 6, 2, 1));
+}
+
+TEST(RipupMapper, AWindowBuiltInItsPartsOnTwoThreadsMeetsItsObjectsAsOneBuiltAtOnce)
+{
+    Mapper mapper;
+    add_five_routes_and_one_beyond(mapper);
+    const Box window{{0, 0}, {400, 400}};
+    const Box surroundings = window.grown(100);
+    mapper.mapper_gather_window(surroundings, window);
+    ASSERT_TRUE(mapper.mapper_window_unbuilt());
+    std::thread order([&] { mapper.mapper_order_window(); });
+    mapper.mapper_square_window();
+    order.join();
+    mapper.mapper_end_window();
+    EXPECT_FALSE(mapper.mapper_window_unbuilt());
+    EXPECT_THAT(routes_met(mapper, Shape::of_box(surroundings)), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(routes_met(mapper, Shape::of_line({0, 200}, {470, 200}, 10)), ElementsAre(1, 2, 3, 6));
 }
 
 TEST(RipupMapper, AWindowWhoseQuadtreePassesItsBytesKeepsTheTreesOrderAndSoDoLargerOnes)
