@@ -4,6 +4,7 @@
 #include "routing/ripup/engine/search/cost_router.h"
 #include "routing/ripup/engine/search/window_marks.h"
 
+#include <atomic>
 #include <new>
 #include <system_error>
 
@@ -69,14 +70,22 @@ void CostRouter::start_workers()
 MoveChecker CostRouter::ready_window(const SearchFrame& frame, const SearchRequest& request)
 {
     // With workers, one of them lays out the order in which the queries of the window are to meet its
-    // objects, which is most of the build of the mapper's cache, while this thread fills the pin maps, marks
-    // the window and builds the cache's squares, whether or not the workers go on to work ahead of the
-    // search; this thread lays out the order itself where no worker has come to it by then. Nothing else is
-    // asked of the mapper until the build is done.
+    // objects, which is most of the build of the mapper's cache, while this thread fills the pin maps and
+    // marks the window, whether or not the workers go on to work ahead of the search. The cache's squares
+    // are built by whichever of the two threads is free first; this thread lays out the order itself where
+    // no worker has come to it by then. Nothing else is asked of the mapper until the build is done.
+    std::atomic<bool> squares_taken{false};
+    const auto build_squares = [&squares_taken](Mapper& mapper) {
+        if (!squares_taken.exchange(true))
+            mapper.mapper_square_window();
+    };
     MoveChecker::CacheBuilder builder;
     if (ahead_)
-        builder = [&ahead = *ahead_](Mapper& mapper) {
-            ahead.run_aside([&mapper] { mapper.mapper_order_window(); });
+        builder = [&ahead = *ahead_, &build_squares](Mapper& mapper) {
+            ahead.run_aside([&mapper, &build_squares] {
+                mapper.mapper_order_window();
+                build_squares(mapper);
+            });
         };
     struct Building {
         MovesAhead* ahead;
@@ -90,7 +99,7 @@ MoveChecker CostRouter::ready_window(const SearchFrame& frame, const SearchReque
                         costs_, necked_width_,     builder};
     cr_mark_window(map_, board_, frame, costs_, request);
     if (ahead_ && board_.mapper.mapper_window_unbuilt()) {
-        board_.mapper.mapper_square_window();
+        build_squares(board_.mapper);
         if (const std::exception_ptr failure = ahead_->wait_aside())
             std::rethrow_exception(failure);
         board_.mapper.mapper_end_window();
