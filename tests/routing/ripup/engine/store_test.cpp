@@ -13,6 +13,7 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace tessel::ripup {
@@ -372,7 +373,7 @@ TEST(RipupMapper, ItsCacheOffersEveryKindOfObjectAsItIsStored)
             std::ranges::any_of(all_stops, [&](const Seen& seen) { return std::get<8>(seen) == kind; }));
 }
 
-TEST(RipupWindowCache, OffersTheEntriesOfEachSquareByPlaceAndInOrderOnceEach)
+TEST(RipupWindowCache, OffersTheEntriesOfEachSquareInTurnAndInTheOrderOfTheirPlacesOnceEach)
 {
     // Squares are 64 wide: entries 0, 2 and 3 meet the first square, 1 and 2 the second.
     const std::vector<WindowCache::Entry> entries{{.box = {{0, 0}, {10, 10}}, .node = 0},
@@ -386,16 +387,24 @@ TEST(RipupWindowCache, OffersTheEntriesOfEachSquareByPlaceAndInOrderOnceEach)
     EXPECT_THAT(offered({{0, 0}, {50, 20}}), ElementsAre(0, 2, 3));
     EXPECT_THAT(offered({{75, 2}, {78, 4}}), ElementsAre(1, 2));
 
-    const std::vector<uint32_t> places{2, 0, 3, 1};
-    cache.build({{0, 0}, {500, 500}}, entries, places);
-    EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(3, 0, 2, 1, 2));
-    std::vector<int> in_order;
-    cache.find_in_order(WindowCache::sides_of({{0, 0}, {100, 20}}), WindowCache::every_layer_bits,
-                        [&](const WindowCache::Entry& entry) {
-                            in_order.push_back(entry.node);
-                            return entry.node == 0;
-                        });
-    EXPECT_THAT(in_order, ElementsAre(1, 3, 0));
+    const auto in_order = [&](int last) {
+        std::vector<int> met;
+        cache.find_in_order(WindowCache::sides_of({{0, 0}, {100, 20}}), WindowCache::every_layer_bits,
+                            [&](const WindowCache::Entry& entry) {
+                                met.push_back(entry.node);
+                                return entry.node == last;
+                            });
+        return met;
+    };
+    EXPECT_THAT(in_order(-1), ElementsAre(0, 1, 2, 3));
+
+    // The places change only the ordered queries, and hold until the next build.
+    std::vector<uint32_t> places{2, 0, 3, 1};
+    cache.take_places(places);
+    EXPECT_THAT(offered({{0, 0}, {100, 20}}), ElementsAre(0, 2, 3, 1, 2));
+    EXPECT_THAT(in_order(0), ElementsAre(1, 3, 0));
+    cache.build({{0, 0}, {500, 500}}, entries);
+    EXPECT_THAT(in_order(-1), ElementsAre(0, 1, 2, 3));
 }
 
 TEST(RipupShape, RoundsToTheNearestWholeNumberAsTheLibraryDoes)
@@ -630,6 +639,23 @@ TEST(RipupMapper, ACachedWindowMeetsItsObjectsInTheOrderOfItsQuadtree)
         0, across, [](const MapperObject&) { return true; }, note);
     EXPECT_THAT(met, ElementsAre(1, 2, 3, 6));
     EXPECT_THAT(routes_met(cached, Shape::of_box(surroundings.grown(1))), ElementsAre(5, 4, 3, 6, 2, 1));
+}
+
+TEST(RipupMapper, AWindowBuiltInItsPartsOnTwoThreadsMeetsItsObjectsAsOneBuiltAtOnce)
+{
+    Mapper mapper;
+    add_five_routes_and_one_beyond(mapper);
+    const Box window{{0, 0}, {400, 400}};
+    const Box surroundings = window.grown(100);
+    mapper.mapper_gather_window(surroundings, window);
+    ASSERT_TRUE(mapper.mapper_window_unbuilt());
+    std::thread order([&] { mapper.mapper_order_window(); });
+    mapper.mapper_square_window();
+    order.join();
+    mapper.mapper_end_window();
+    EXPECT_FALSE(mapper.mapper_window_unbuilt());
+    EXPECT_THAT(routes_met(mapper, Shape::of_box(surroundings)), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_THAT(routes_met(mapper, Shape::of_line({0, 200}, {470, 200}, 10)), ElementsAre(1, 2, 3, 6));
 }
 
 TEST(RipupMapper, AWindowWhoseQuadtreePassesItsBytesKeepsTheTreesOrderAndSoDoLargerOnes)

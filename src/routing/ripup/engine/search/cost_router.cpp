@@ -1,14 +1,12 @@
+// The cost search itself. Its expansion loop, with the tables that it reads, stays in this one unit so that
+// the compiler sees it whole; the workers and the readying of a window are in cost_router_workers.cpp.
 #include "routing/ripup/engine/search/cost_router.h"
 
-#include "platform/processors.h"
 #include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/search/path_emission.h"
-#include "routing/ripup/engine/search/window_marks.h"
 
 #include <bit>
 #include <limits>
-#include <new>
-#include <system_error>
 #include <utility>
 
 namespace tessel::ripup {
@@ -477,44 +475,6 @@ private:
     int expansions_ = 0;
 };
 
-void CostRouter::cr_work_ahead(MovesAhead::Mode mode, int workers)
-{
-    // The next search starts the workers of the mode, if any.
-    ahead_mode_ = mode;
-    ahead_workers_ = workers;
-    ahead_.reset();
-}
-
-bool CostRouter::works_ahead()
-{
-    if (!ahead_)
-        return false;
-    if (ahead_->mode() == MovesAhead::Mode::lockstep)
-        return true;
-    // Unknown until both ways have been timed, and then the faster way, but for a search now and then that
-    // goes the other way, so that a change is noticed: seldom where that way is far slower, as the workers
-    // are on a busy machine.
-    const auto pace = [&](bool ahead) {
-        const Pace& known = paces_[ahead];
-        return known.expansions > 0 ? known.seconds / known.expansions : 0;
-    };
-    const double with = pace(true);
-    const double without = pace(false);
-    const bool faster = with <= without;
-    const bool far_slower =
-        std::min(with, without) > 0 && std::max(with, without) > far_slower_by * std::min(with, without);
-    return ++searches_ % (far_slower ? other_way_seldom : other_way_every) == 0 ? !faster : faster;
-}
-
-void CostRouter::note_pace(bool ahead, std::chrono::steady_clock::duration taken, int expansions)
-{
-    // The sums fade, so that they follow the thread's circumstances as they change.
-    constexpr double kept = 1 - 1.0 / 32;
-    Pace& pace = paces_[ahead];
-    pace.seconds = pace.seconds * kept + std::chrono::duration<double>(taken).count();
-    pace.expansions = pace.expansions * kept + expansions;
-}
-
 /// Whether even an empty board would cost more than the limit.
 bool CostRouter::is_hopeless(const SearchFrame& frame) const
 {
@@ -539,47 +499,12 @@ std::optional<SearchResult> CostRouter::cr_search(const SearchRequest& request)
     if (is_hopeless(frame))
         return std::nullopt;
 
-    // A worker only pays where a processor of its own can run it, and a third one gains little more than it
-    // costs. Where no thread can be started, or the workers' buffers can't be had, the searches go without.
-    if (!ahead_ && ahead_mode_ != MovesAhead::Mode::off) {
-        constexpr int most_workers_that_pay = 2;
-        const int others = usable_processors() - 1;
-        const int workers = ahead_workers_ > 0 ? ahead_workers_ : std::min(others, most_workers_that_pay);
-        if (workers > 0)
-            try {
-                ahead_ = std::make_unique<MovesAhead>(ahead_mode_, workers);
-            } catch (const std::system_error&) {
-            } catch (const std::bad_alloc&) {
-            }
-        if (!ahead_)
-            ahead_mode_ = MovesAhead::Mode::off;
-    }
+    start_workers();
     // The cell list and the free-cell list come before the window's cache and pin maps, so that a run that
     // runs out of memory readying those reports both lists as there.
     sr_resize(records_, frontier_capacity, Checkpoint::cell_list);
     sr_resize(free_records_, frontier_capacity, Checkpoint::free_cell_list);
-    // With workers, one of them builds the mapper's cache for the window while this thread fills the pin
-    // maps and marks the window, whether or not they work ahead of the search, as this thread does the build
-    // itself where none has come to it by then. Nothing else is asked of the mapper until the build is done.
-    MoveChecker::CacheBuilder builder;
-    if (ahead_)
-        builder = [&ahead = *ahead_](Mapper& mapper) {
-            ahead.run_aside([&mapper] { mapper.mapper_build_window(); });
-        };
-    struct Building {
-        MovesAhead* ahead;
-        ~Building()
-        {
-            if (ahead)
-                ahead->wait_aside();
-        }
-    } building{ahead_.get()};
-    MoveChecker checker{board_, window_knowledge_, map_.grid(), frame, request,
-                        costs_, necked_width_,     builder};
-    cr_mark_window(map_, board_, frame, costs_, request);
-    if (ahead_)
-        if (const std::exception_ptr failure = ahead_->wait_aside())
-            std::rethrow_exception(failure);
+    MoveChecker checker = ready_window(frame, request);
     host_.sr_cb_window(frame.window());
     std::optional<SearchResult> result;
     const bool ahead = works_ahead();

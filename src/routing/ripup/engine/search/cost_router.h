@@ -50,6 +50,11 @@ private:
     };
 
     bool is_hopeless(const SearchFrame& frame) const;
+    /// Starts the workers where they are to be had and pay, unless they are there.
+    void start_workers();
+    /// Fills the pin maps, the mapper's cache and the cell map for the frame's window, with the workers'
+    /// help where there are any, and returns the checker of the search's moves.
+    MoveChecker ready_window(const SearchFrame& frame, const SearchRequest& request);
     /// Whether the next search is to use the workers. How much they save, or cost, depends on where the
     /// threads run, which changes from run to run, so the searches are timed both ways.
     bool works_ahead();

@@ -16,13 +16,13 @@ namespace tessel::ripup {
 
 class MoveChecker {
 public:
-    /// Builds the mapper's cache for a window on another thread: starts `mapper_build_window` there, and
-    /// returns. The caller waits for it to finish before anything is asked of the mapper or the checker.
+    /// Starts building the mapper's cache for a window on another thread, and returns. The caller finishes
+    /// the build before anything is asked of the mapper or the checker.
     using CacheBuilder = std::function<void(Mapper& mapper)>;
 
     /// Fills the pin maps and the mapper's cache for the frame's window, unless what is known of the window
     /// still holds. Nothing may be added to the board or taken from it while this lives. With a `builder`,
-    /// the cache is built on another thread while the pin maps are filled.
+    /// the cache's build is started on another thread while the pin maps are filled.
     MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGrid& grid, const SearchFrame& frame,
                 const SearchRequest& request, const PassCosts& costs, int32_t necked_width,
                 const CacheBuilder& builder = {});

@@ -324,18 +324,36 @@ void Mapper::mapper_build_window()
 {
     if (!unbuilt_)
         return;
+    mapper_order_window();
+    mapper_square_window();
+    mapper_end_window();
+}
+
+void Mapper::mapper_order_window()
+{
     WindowObjects& objects = window_objects_;
     // A window that is larger than one whose quadtree once took too many bytes is not laid out, and the
     // tree's order holds.
     const Box& window = objects.ordered_by;
-    const int64_t area = int64_t{window.width()} * window.height();
-    const bool may_lay_out = area <= smallest_overflowed_;
-    objects.by_quadtree = may_lay_out && quadtree_.order(window, objects.all(), objects.places);
-    if (may_lay_out && !objects.by_quadtree)
-        smallest_overflowed_ = area;
-    cache_.build(*unbuilt_, objects.all(),
-                 objects.by_quadtree ? std::span<const uint32_t>{objects.places}
-                                     : std::span<const uint32_t>{});
+    objects.laid_out = int64_t{window.width()} * window.height() <= smallest_overflowed_;
+    objects.by_quadtree = objects.laid_out && quadtree_.order(window, objects.all(), objects.places);
+}
+
+void Mapper::mapper_square_window()
+{
+    cache_.build(*unbuilt_, window_objects_.all());
+}
+
+void Mapper::mapper_end_window()
+{
+    WindowObjects& objects = window_objects_;
+    if (objects.laid_out && !objects.by_quadtree) {
+        const Box& window = objects.ordered_by;
+        smallest_overflowed_ = int64_t{window.width()} * window.height();
+    }
+    // Else the cache meets its entries in turn, as they were gathered in the tree's order.
+    if (objects.by_quadtree)
+        cache_.take_places(objects.places);
     unbuilt_.reset();
 }
 

@@ -4,7 +4,7 @@
 #include "routing/ripup/engine/memory_usage.h"
 #include "routing/ripup/engine/records.h"
 #include "routing/ripup/engine/store/bucket_index.h"
-#include "routing/ripup/engine/store/owner.h"
+#include "routing/ripup/engine/store/mapper_object.h"
 #include "routing/ripup/engine/store/quadtree_order.h"
 #include "routing/ripup/engine/store/shape.h"
 #include "routing/ripup/engine/store/window_cache.h"
@@ -12,30 +12,6 @@
 #include <optional>
 
 namespace tessel::ripup {
-
-struct MapperObject {
-    Shape shape;
-    int layer = every_layer;
-    Owner owner;
-};
-
-/// What a new track may touch: the copper of its net and the two pins that it joins.
-struct OwnCopper {
-    static constexpr int no_pin = -1;
-
-    int net = no_net;
-    int partpin_a = no_pin;
-    int partpin_b = no_pin;
-
-    bool includes(const Owner& owner) const
-    {
-        if (owner.kind == Owner::Kind::pin)
-            return owner.index == partpin_a || owner.index == partpin_b;
-        return owner.kind == Owner::Kind::route && owner.net == net;
-    }
-
-    bool operator==(const OwnCopper&) const = default;
-};
 
 /// A tree keyed in turn on the four sides of the objects' boxes. Objects are hidden, never removed, so a
 /// ripped route comes back with one call; compaction builds a fresh tree. The tree sets the order in which a
@@ -139,6 +115,12 @@ public:
     }
     bool mapper_window_unbuilt() const { return unbuilt_.has_value(); }
     void mapper_build_window();
+    /// The parts of `mapper_build_window`. The first two may run on two threads at once, each reading only
+    /// the objects gathered: the order in which the queries are to meet them, and the cache's squares. Then
+    /// the third puts them together, once both are done. Only for a window gathered and yet to be built.
+    void mapper_order_window();
+    void mapper_square_window();
+    void mapper_end_window();
     bool mapper_caches_window(const Box& window) const { return cache_.is_of(window); }
     /// Changes whenever an object is added, hidden or shown, so that what was learnt of the objects can be
     /// known to hold still.
@@ -312,8 +294,10 @@ private:
         size_t count = 0;
         /// The window whose quadtree sets the order, where it keeps within its bytes.
         Box ordered_by;
+        /// Whether the window's quadtree was laid out, and whether it kept within its bytes.
+        bool laid_out = false;
         bool by_quadtree = false;
-        /// Each object's place in the walk of that tree.
+        /// Each object's place in the walk of that tree, until the cache takes them.
         std::vector<uint32_t> places;
 
         std::span<const WindowCache::Entry> all() const { return {buffer.data(), count}; }

@@ -2,6 +2,8 @@
 
 #include "routing/ripup/engine/lengths.h"
 
+#include <numeric>
+
 namespace tessel::ripup {
 namespace {
 
@@ -19,7 +21,7 @@ void grow(std::vector<T>& vector, size_t size)
 
 } // namespace
 
-void WindowCache::build(const Box& window, std::span<const Entry> entries, std::span<const uint32_t> places)
+void WindowCache::build(const Box& window, std::span<const Entry> entries)
 {
     window_ = window;
     const Sides lowest = {window.low.x, window.low.y, window.low.x, window.low.y};
@@ -82,19 +84,12 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries, std::
     }
     starts[columns_ * rows] = total;
     grow(entries_, total);
-    grow(places_, total);
+    grow(indices_, total);
     Entry* const placed = entries_.data();
-    uint32_t* const placed_places = places_.data();
+    uint32_t* const placed_indices = indices_.data();
     const int columns = columns_;
-    // Each square is filled from its end, so the entries are taken last place first, and it lists them in
-    // the order of their places.
-    if (!places.empty()) {
-        grow(by_place_, entries.size());
-        for (size_t i = 0; i < entries.size(); ++i)
-            by_place_[places[i]] = static_cast<uint32_t>(i);
-    }
-    for (size_t place = entries.size(); place-- > 0;) {
-        const size_t i = places.empty() ? place : by_place_[place];
+    // Each square is filled from its end, so the entries are taken last first, and it lists them in turn.
+    for (size_t i = entries.size(); i-- > 0;) {
         const Box& met = squares[i];
         if (met.low.x > met.high.x)
             continue;
@@ -105,10 +100,13 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries, std::
             for (int square = 0; square < width; ++square) {
                 const uint32_t slot = --first[square];
                 placed[slot] = entry;
-                placed_places[slot] = static_cast<uint32_t>(place);
+                placed_indices[slot] = static_cast<uint32_t>(i);
             }
         }
     }
+    // Until told otherwise, the queries meet the entries in turn.
+    places_.resize(entries.size());
+    std::iota(places_.begin(), places_.end(), uint32_t{0});
     valid_ = true;
 }
 

@@ -57,14 +57,18 @@ public:
                                   : uint8_t{1} << layers_with_a_bit;
     }
 
-    /// Each entry's place in the order in which a query is to meet it is `places[k]` for the k-th, or else
-    /// k itself: the places are the numbers from 0, each once.
-    void build(const Box& window, std::span<const Entry> entries, std::span<const uint32_t> places = {});
+    /// Lists the entries in each square in the order given, and has `find_in_order` meet them in that order
+    /// too until `take_places` is told otherwise.
+    void build(const Box& window, std::span<const Entry> entries);
+    /// Has `find_in_order` meet the k-th entry of the build at `places[k]`: the places are the numbers from
+    /// 0, each once. The vector is taken, and the one held before handed back for its buffer. Needs no more
+    /// than the count of the entries, so that the places can be found on another thread during the build.
+    void take_places(std::vector<uint32_t>& places) { places_.swap(places); }
     void drop() { valid_ = false; }
     size_t bytes() const
     {
         return starts_.capacity() * sizeof(uint32_t) + entries_.capacity() * sizeof(Entry) +
-               places_.capacity() * sizeof(uint32_t);
+               (indices_.capacity() + places_.capacity()) * sizeof(uint32_t);
     }
 
     bool is_of(const Box& window) const { return valid_ && window_ == window; }
@@ -116,8 +120,8 @@ public:
     std::optional<bool> find_in_order(Sides area, uint8_t layers, Found&& found) const
     {
         // A query meets a few entries, which are put in order as they come: mostly in order already, since
-        // each square lists its entries by place. Many are sorted once all have come. A query may come from
-        // another thread, so the space is its own.
+        // the places mostly follow the order of the build, which each square keeps. Many are sorted once all
+        // have come. A query may come from another thread, so the space is its own.
         struct Met {
             uint32_t place;
             const Entry* entry;
@@ -127,9 +131,10 @@ public:
         int count = 0;
         std::vector<Met> many;
         const uint32_t* const places = places_.data();
+        const uint32_t* const indices = indices_.data();
         const Entry* const first = entries_.data();
         const std::optional<bool> covered = find(area, layers, [&](const Entry& entry) {
-            const Met met{places[&entry - first], &entry};
+            const Met met{places[indices[&entry - first]], &entry};
             if (count == kept_at_hand) {
                 many.push_back(met);
                 return false;
@@ -246,10 +251,10 @@ private:
     /// Where each square's entries begin, row by row, and where the last square's end.
     std::vector<uint32_t> starts_;
     std::vector<Entry> entries_;
-    /// The place of each of `entries_` in the order in which the queries meet them.
+    /// Which entry of the build each of `entries_` is.
+    std::vector<uint32_t> indices_;
+    /// The place of each entry of the build in the order in which the queries meet them.
     std::vector<uint32_t> places_;
-    /// Which entry has each place, for a build to take them by place.
-    std::vector<uint32_t> by_place_;
     /// The squares that each entry meets, kept between the two rounds of a build.
     std::vector<Box> squares_;
     /// Where the entries' squares begin and end, as differences from square to square.
