@@ -59,11 +59,11 @@ void for_all_passes(RouterParameters& router, Change change)
 }
 
 /// The design with its pads digitised and the router's results in place.
-inline Design routed(Design design, SrHost&& host = {})
+inline Design routed(Design design, SrHost&& host = {}, SrWorkers workers = {})
 {
     Progress unseen;
     dig_partpads(design, unseen);
-    const Result<RoutingResults> results = route_design(design, host);
+    const Result<RoutingResults> results = route_design(design, host, workers);
     EXPECT_TRUE(results) << results.reason();
     if (results) {
         design.layers = results->layers;

@@ -7,18 +7,7 @@ namespace {
 
 Design routed_by(const Design& board, SrWorkers workers)
 {
-    Design design = board;
-    Progress unseen;
-    dig_partpads(design, unseen);
-    SrHost host;
-    const Result<RoutingResults> results = route_design(design, host, workers);
-    EXPECT_TRUE(results) << results.reason();
-    if (results) {
-        design.layers = results->layers;
-        design.routes = results->unrouted;
-        design.parameters.sizes = results->sizes;
-    }
-    return design;
+    return routed(board, {}, workers);
 }
 
 /// Two workers whatever the processors, each way of taking their answers, on boards whose searches rip up,
