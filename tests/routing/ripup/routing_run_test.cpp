@@ -283,6 +283,8 @@ TEST(RipupRun, RunningOutOfMemoryNamesTheRequestThatFailed)
         {Checkpoint::route_vias, across},       {Checkpoint::routes_read_back, plain},
         {Checkpoint::tracks_read_back, plain},  {Checkpoint::points_read_back, plain},
         {Checkpoint::vias_read_back, with_via}, {Checkpoint::pins_read_back, plain},
+        {Checkpoint::mapper_block, plain},      {Checkpoint::mapper_results, plain},
+        {Checkpoint::window_squares, plain},    {Checkpoint::window_items, plain},
     };
     for (const auto& [checkpoint, board] : cases) {
         LoadedRun loaded{board};

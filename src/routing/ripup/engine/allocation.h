@@ -64,6 +64,17 @@ void sr_resize(std::vector<T>& table, size_t count, Checkpoint checkpoint, const
     table.resize(count, fill);
 }
 
+/// Gives a table `count` entries as `resize` would, growing it by as much, and asks for the memory at
+/// `checkpoint` only where it grows.
+template <typename T>
+void sr_resize_growing(std::vector<T>& table, size_t count, Checkpoint checkpoint)
+{
+    if (count > table.capacity()) [[unlikely]]
+        sr_allocate(checkpoint, count * sizeof(T), [&] { table.resize(count); });
+    else
+        table.resize(count);
+}
+
 /// Appends an entry, and grows a full table as `push_back` would.
 template <typename T, typename... Args>
 T& sr_append(std::vector<T>& table, Checkpoint checkpoint, Args&&... args)

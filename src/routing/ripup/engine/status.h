@@ -37,7 +37,15 @@ struct SrOutOfMemory {
     /// The numbers name the places where the engine asks for memory.
     enum Checkpoint {
         elsewhere = 0,
+        /// The mapper's nodes and the tables kept beside them, one entry for each node.
         mapper_block = 1,
+        /// A query's list of the objects it found, as it grows. (Slanting lines are held in their nodes, so
+        /// there is no table of lines to ask for; and the list is first asked for by the first query.)
+        mapper_results = 4,
+        /// A window's squares and the quadtree layout of its objects.
+        window_squares = 7,
+        /// The objects listed in a window and in each of its squares.
+        window_items = 8,
         mapper_nodes = 9,
         pinstacks = 20,
         partpins = 21,

@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/store/bucket_index.h"
 
+#include "routing/ripup/engine/allocation.h"
+
 namespace tessel::ripup {
 
 void BucketIndex::clear()
@@ -15,8 +17,8 @@ void BucketIndex::clear()
 void BucketIndex::add(const Box& box)
 {
     const auto object = static_cast<int>(seen_.size());
-    seen_.push_back(0);
-    hidden_.push_back(0);
+    sr_append(seen_, Checkpoint::mapper_block, 0U);
+    sr_append(hidden_, Checkpoint::mapper_block, uint8_t{0});
     list(object, box);
 }
 
@@ -35,14 +37,14 @@ void BucketIndex::list(int object, const Box& box)
 {
     const Box buckets = buckets_of(box);
     if ((buckets.width() + 1) * (buckets.height() + 1) > most_buckets) {
-        wide_.push_back({box, object});
+        sr_append(wide_, Checkpoint::mapper_block, Listed{box, object});
         return;
     }
     if (buckets_.empty())
-        buckets_.resize(size_t{side} * side);
+        sr_resize_growing(buckets_, size_t{side} * side, Checkpoint::mapper_block);
     for (int row = buckets.low.y; row <= buckets.high.y; ++row)
         for (int column = buckets.low.x; column <= buckets.high.x; ++column)
-            buckets_[row * side + column].push_back({box, object});
+            sr_append(buckets_[row * side + column], Checkpoint::mapper_block, Listed{box, object});
 }
 
 void BucketIndex::unlist(int object, const Box& box)

@@ -89,11 +89,11 @@ void Mapper::add(const MapperObject& object)
         at = child;
     }
     too_deep_ = too_deep_ || depth > deepest_path;
-    paths_.push_back(path);
-    ranks_.push_back(0);
-    entries_.push_back(entry_of(added));
+    sr_append(paths_, Checkpoint::mapper_block, path);
+    sr_append(ranks_, Checkpoint::mapper_block, 0U);
+    sr_append(entries_, Checkpoint::mapper_block, entry_of(added));
     buckets_.add(object.shape.box);
-    changes_.push_back(added);
+    sr_append(changes_, Checkpoint::mapper_block, added);
 }
 
 void Mapper::mapper_set_hidden(ObjectRange objects, bool hidden, int route)
@@ -155,7 +155,8 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
         return overlapping_by_walk(filter);
     rank_added();
     found_ranks_.clear();
-    buckets_.for_each_overlapping(filter, [&](int node) { found_ranks_.push_back(ranks_[node]); });
+    buckets_.for_each_overlapping(
+        filter, [&](int node) { sr_append(found_ranks_, Checkpoint::mapper_results, ranks_[node]); });
     overlapping_.clear();
     if (found_ranks_.empty())
         return overlapping_;
@@ -166,7 +167,7 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
         // Few finds spread far apart are put in order by sorting.
         std::ranges::sort(found_ranks_);
         for (const uint32_t rank : found_ranks_)
-            overlapping_.push_back(walk_[rank]);
+            sr_append(overlapping_, Checkpoint::mapper_results, walk_[rank]);
         return overlapping_;
     }
     // Many finds are put in order by marking their ranks and reading the marks back in turn.
@@ -174,7 +175,7 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
     for (const uint32_t rank : found_ranks_)
         found_bits_[rank / 64 - first_word] |= uint64_t{1} << rank % 64;
     // Each find is offered once, so there are as many marks.
-    overlapping_.resize(found_ranks_.size());
+    sr_resize(overlapping_, found_ranks_.size(), Checkpoint::mapper_results);
     int* found = overlapping_.data();
     for (uint32_t word = 0; word < words; ++word)
         for (uint64_t bits = found_bits_[word]; bits != 0; bits &= bits - 1)
@@ -191,7 +192,7 @@ const std::vector<int>& Mapper::overlapping_by_walk(const Box& filter) const
         pending_.pop_back();
         const MapperNode& node = nodes_[at];
         if (!node.hidden && node.object.shape.box.overlaps(filter))
-            overlapping_.push_back(at);
+            sr_append(overlapping_, Checkpoint::mapper_results, at);
 
         // The low subtree is walked first, then the high one and the middle one: the last pushed first.
         const Child place = node.place_of(filter);
@@ -310,7 +311,7 @@ std::span<const WindowCache::Entry> Mapper::mapper_gather_window(const Box& surr
     const std::vector<int>& found = overlapping(surroundings);
     std::vector<WindowCache::Entry>& buffer = window_objects_.buffer;
     if (buffer.size() < found.size())
-        buffer.resize(std::max(found.size(), 2 * buffer.size()));
+        sr_resize(buffer, std::max(found.size(), 2 * buffer.size()), Checkpoint::window_items);
     WindowCache::Entry* const objects = buffer.data();
     for (size_t k = 0; k < found.size(); ++k)
         objects[k] = entries_[found[k]];

@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/store/quadtree_order.h"
 
+#include "routing/ripup/engine/allocation.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -90,7 +92,7 @@ uint32_t QuadtreeOrder::nodes_shared(const Laid& a, const Laid& b)
 bool QuadtreeOrder::order(const Box& window, std::span<const WindowCache::Entry> entries,
                           std::vector<uint32_t>& places)
 {
-    laid_.resize(entries.size());
+    sr_resize_growing(laid_, entries.size(), Checkpoint::window_squares);
     size_t laid = 0;
     for (size_t k = 0; k < entries.size(); ++k)
         if (entries[k].box.overlaps(window))
@@ -118,7 +120,7 @@ bool QuadtreeOrder::order(const Box& window, std::span<const WindowCache::Entry>
     // A node with no objects of its own and one child would be passed over for that child, which leaves the
     // walk's order as it is.
     // The entries beyond the window follow in turn.
-    places.resize(entries.size());
+    sr_resize_growing(places, entries.size(), Checkpoint::window_items);
     uint32_t place = 0;
     for (const Laid& each : laid_)
         places[each.entry] = place++;

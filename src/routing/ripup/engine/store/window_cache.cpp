@@ -1,5 +1,6 @@
 #include "routing/ripup/engine/store/window_cache.h"
 
+#include "routing/ripup/engine/allocation.h"
 #include "routing/ripup/engine/lengths.h"
 
 #include <numeric>
@@ -13,10 +14,10 @@ constexpr int most_squares_a_side = 256;
 
 /// Makes the vector hold at least so many, at least doubling it when it grows.
 template <typename T>
-void grow(std::vector<T>& vector, size_t size)
+void grow(std::vector<T>& vector, size_t size, Checkpoint checkpoint)
 {
     if (vector.size() < size)
-        vector.resize(std::max(size, 2 * vector.size()));
+        sr_resize_growing(vector, std::max(size, 2 * vector.size()), checkpoint);
 }
 
 } // namespace
@@ -41,10 +42,14 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
     // column for the ends of entries that reach the window's far sides.
     const int rows = last.y + 1;
     const int stride = columns_ + 1;
-    counts_.assign(static_cast<size_t>(stride) * (rows + 1), 0);
+    const size_t count_size = static_cast<size_t>(stride) * (rows + 1);
+    if (count_size > counts_.capacity())
+        sr_allocate(Checkpoint::window_squares, count_size * sizeof(int32_t),
+                    [&] { counts_.reserve(count_size); });
+    counts_.assign(count_size, 0);
     int32_t* const counts = counts_.data();
     // The buffers only grow, so that a build does not first fill what it then overwrites.
-    grow(squares_, entries.size());
+    grow(squares_, entries.size(), Checkpoint::window_squares);
     Box* const squares = squares_.data();
     // Held apart from the members, which the stores below might otherwise be taken to change.
     const int shift = shift_;
@@ -67,7 +72,7 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
         --above[met.low.x];
         ++above[met.high.x + 1];
     }
-    starts_.resize(static_cast<size_t>(columns_) * rows + 1);
+    sr_resize_growing(starts_, static_cast<size_t>(columns_) * rows + 1, Checkpoint::window_squares);
     uint32_t* const starts = starts_.data();
     uint32_t total = 0;
     for (int row = 0; row < rows; ++row) {
@@ -83,8 +88,8 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
         }
     }
     starts[columns_ * rows] = total;
-    grow(entries_, total);
-    grow(indices_, total);
+    grow(entries_, total, Checkpoint::window_items);
+    grow(indices_, total, Checkpoint::window_items);
     Entry* const placed = entries_.data();
     uint32_t* const placed_indices = indices_.data();
     const int columns = columns_;
@@ -105,7 +110,7 @@ void WindowCache::build(const Box& window, std::span<const Entry> entries)
         }
     }
     // Until told otherwise, the queries meet the entries in turn.
-    places_.resize(entries.size());
+    sr_resize_growing(places_, entries.size(), Checkpoint::window_items);
     std::iota(places_.begin(), places_.end(), uint32_t{0});
     valid_ = true;
 }
