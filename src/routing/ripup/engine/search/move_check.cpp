@@ -81,46 +81,70 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
 template <bool within_window>
 std::optional<Passage> MoveChecker::ask(int layer, Point from, Point to, bool necked) const
 {
-    Passage passage{.possible = true, .necked = necked};
     const bool could_neck = may_neck_ && !necked;
-    bool meets_pin = false;
-    bool meets_own_route = false;
+    // Where a pin refuses the move as a block does, the move is refused if any hit refuses it, whatever the
+    // order, and else every hit is taken: then the order only sets the order of the routes crossed. So the
+    // hits are taken as the cache's squares hold them, which needs no sorting and stops at the first that
+    // refuses, and taken again in order only where the move crosses more than one route.
+    std::optional<Hits> hits = take_hits<within_window>(layer, from, to, necked, !could_neck);
+    if (hits && !could_neck && hits->passage.possible && hits->passage.crossed.size() > 1)
+        hits = take_hits<within_window>(layer, from, to, necked, false);
+    if (!hits)
+        return std::nullopt;
 
+    if (hits->meets_pin)
+        return could_neck ? ask<within_window>(layer, from, to, true) : Passage{};
+    if (!hits->passage.possible)
+        return Passage{};
+    Passage& passage = hits->passage;
+    const auto holds_move = [&](const OwnSegments& segments) { return segments.contains(from, to); };
+    passage.along_own_copper =
+        hits->meets_own_route && std::ranges::any_of(request_->own_segments, holds_move);
+    return std::move(passage);
+}
+
+template <bool within_window>
+std::optional<MoveChecker::Hits> MoveChecker::take_hits(int layer, Point from, Point to, bool necked,
+                                                        bool in_any_order) const
+{
+    Hits hits;
+    Passage& passage = hits.passage;
+    passage = {.possible = true, .necked = necked};
     const auto matters = [&](const MapperObject& object) {
         if (object.owner.kind != Owner::Kind::route)
             return !own_.includes(object.owner);
         return object.owner.net == own_.net ? !request_->own_segments.empty()
                                             : !passage.crossed.contains(object.owner.index);
     };
+    // A hit met again changes nothing: a route crossed no longer matters, and the rest stop or only mark.
     const auto settles_it = [&](const MapperObject& object) {
         const Owner& owner = object.owner;
         if (owner.kind == Owner::Kind::pin)
-            meets_pin = true;
+            hits.meets_pin = true;
         else if (own_.includes(owner))
-            meets_own_route = true;
+            hits.meets_own_route = true;
         else if (owner.kind == Owner::Kind::route && passage.crossed.size() < request_->capacity &&
                  may_cross(owner.index))
             passage.crossed.append(owner.index);
         else
             passage.possible = false;
-        return meets_pin || !passage.possible;
+        return hits.meets_pin || !passage.possible;
     };
     const Shape line = necked ? Shape::of_line(from, to, necked_width_, necked_reach_)
                               : Shape::of_line(from, to, net_width_, net_reach_);
+    const Mapper& mapper = board_.mapper;
     if constexpr (within_window) {
-        if (!board_.mapper.find_in_window(layer, line, matters, settles_it))
+        const std::optional<bool> covered =
+            in_any_order ? mapper.find_in_window_in_any_order(layer, line, matters, settles_it)
+                         : mapper.find_in_window(layer, line, matters, settles_it);
+        if (!covered)
             return std::nullopt;
+    } else if (in_any_order) {
+        mapper.find_in_any_order(layer, line, matters, settles_it);
     } else {
-        board_.mapper.find(layer, line, matters, settles_it);
+        mapper.find(layer, line, matters, settles_it);
     }
-
-    if (meets_pin)
-        return could_neck ? ask<within_window>(layer, from, to, true) : Passage{};
-    if (!passage.possible)
-        return Passage{};
-    const auto holds_move = [&](const OwnSegments& segments) { return segments.contains(from, to); };
-    passage.along_own_copper = meets_own_route && std::ranges::any_of(request_->own_segments, holds_move);
-    return passage;
+    return hits;
 }
 
 template std::optional<Passage> MoveChecker::ask<false>(int, Point, Point, bool) const;

@@ -97,6 +97,14 @@ private:
     /// Nothing where only the window cache is to be asked and it does not cover the move.
     template <bool within_window>
     std::optional<Passage> ask(int layer, Point from, Point to, bool necked) const;
+    /// What the hits of a move say, taken in the mapper's order or, `in_any_order`, as its index holds them.
+    struct Hits {
+        Passage passage;
+        bool meets_pin = false;
+        bool meets_own_route = false;
+    };
+    template <bool within_window>
+    std::optional<Hits> take_hits(int layer, Point from, Point to, bool necked, bool in_any_order) const;
     bool may_cross(int slot) const
     {
         if (static_cast<size_t>(slot) < crossable_.size() && crossable_[slot] != Crossable::unknown)

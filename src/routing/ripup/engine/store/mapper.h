@@ -68,6 +68,29 @@ public:
                                     });
     }
 
+    /// As `find`, but the objects of the window cached come in the order in which its squares hold them,
+    /// and an object may come more than once: for a caller whose answer the order can't change.
+    template <typename Matters, typename Stop>
+    bool find_in_any_order(int layer, const Shape& shape, Matters&& matters, Stop&& stop) const
+    {
+        if (const std::optional<bool> found = find_in_window_in_any_order(layer, shape, matters, stop))
+            return *found;
+        return find(layer, shape, matters, stop);
+    }
+    /// As `find_in_window`, in the order of `find_in_any_order`.
+    template <typename Matters, typename Stop>
+    std::optional<bool> find_in_window_in_any_order(int layer, const Shape& shape, Matters&& matters,
+                                                    Stop&& stop) const
+    {
+        if (!WindowCache::has_own_bit(layer))
+            return std::nullopt;
+        return cache_.find(filter_of(shape), WindowCache::layer_bits(layer),
+                           [&](const WindowCache::Entry& entry) {
+                               const MapperObject object = object_of(entry);
+                               return matters(object) && clashes(entry, shape) && stop(object);
+                           });
+    }
+
     /// Whether any object that `matters` is within the clearance of a round spot through all layers.
     template <typename Matters>
     bool mapper_find_round(Point centre, int32_t radius, Matters&& matters) const
