@@ -68,16 +68,9 @@ public:
                                     });
     }
 
-    /// As `find`, but the objects of the window cached come in the order in which its squares hold them,
-    /// and an object may come more than once: for a caller whose answer the order can't change.
-    template <typename Matters, typename Stop>
-    bool find_in_any_order(int layer, const Shape& shape, Matters&& matters, Stop&& stop) const
-    {
-        if (const std::optional<bool> found = find_in_window_in_any_order(layer, shape, matters, stop))
-            return *found;
-        return find(layer, shape, matters, stop);
-    }
-    /// As `find_in_window`, in the order of `find_in_any_order`.
+    /// As `find_in_window`, but the objects come in the order in which the cache's squares hold them, and an
+    /// object may come more than once: `matters` and `stop` are also told the object's place in the order
+    /// of `find`.
     template <typename Matters, typename Stop>
     std::optional<bool> find_in_window_in_any_order(int layer, const Shape& shape, Matters&& matters,
                                                     Stop&& stop) const
@@ -87,7 +80,8 @@ public:
         return cache_.find(filter_of(shape), WindowCache::layer_bits(layer),
                            [&](const WindowCache::Entry& entry) {
                                const MapperObject object = object_of(entry);
-                               return matters(object) && clashes(entry, shape) && stop(object);
+                               const uint32_t place = cache_.place_of(entry);
+                               return matters(object, place) && clashes(entry, shape) && stop(object, place);
                            });
     }
 
