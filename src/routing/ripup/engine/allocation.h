@@ -75,14 +75,21 @@ void sr_resize_growing(std::vector<T>& table, size_t count, Checkpoint checkpoin
         table.resize(count);
 }
 
+/// Grows a full table as `push_back` would. Out of line, so that the appends that need no more room stay
+/// as cheap as `push_back` in the loops that make them.
+template <typename T>
+[[gnu::noinline]] void sr_grow_full(std::vector<T>& table, Checkpoint checkpoint)
+{
+    const size_t grown = std::max<size_t>(1, 2 * table.capacity());
+    sr_allocate(checkpoint, grown * sizeof(T), [&] { table.reserve(grown); });
+}
+
 /// Appends an entry, and grows a full table as `push_back` would.
 template <typename T, typename... Args>
-T& sr_append(std::vector<T>& table, Checkpoint checkpoint, Args&&... args)
+[[gnu::always_inline]] inline T& sr_append(std::vector<T>& table, Checkpoint checkpoint, Args&&... args)
 {
-    if (table.size() == table.capacity()) [[unlikely]] {
-        const size_t grown = std::max<size_t>(1, 2 * table.capacity());
-        sr_allocate(checkpoint, grown * sizeof(T), [&] { table.reserve(grown); });
-    }
+    if (table.size() == table.capacity()) [[unlikely]]
+        sr_grow_full(table, checkpoint);
     return table.emplace_back(std::forward<Args>(args)...);
 }
 

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <random>
 #include <set>
 #include <thread>
 #include <tuple>
@@ -944,6 +945,63 @@ TEST(RipupCrossing, AMoveCrossesOnlyTheRoutesThatTheRequestAllows)
             }
         }
     }
+}
+
+/// Where a move may not neck, its hits are taken as the window's squares hold them. The routes that it
+/// crosses must still come in the mapper's order, each by the first of its segments that the mapper meets,
+/// which a move that may neck takes in turn. Bent routes of three segments each lie across one another, so
+/// that a route's segments lie apart in that order.
+TEST(RipupCrossing, TheRoutesCrossedComeInTheMappersOrderWhereTheMoveMayNotNeck)
+{
+    SrBoard board = board_with_two_pins(1);
+    board.sr_set_net_width(1, 10, NetKind::signal);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int32_t> across(-300, 1300);
+    std::uniform_int_distribution<int32_t> up(-300, 300);
+    for (int code = 2; code < 10; ++code) {
+        board.sr_add_net(code, {});
+        std::vector<Point> points;
+        for (int k = 0; k < 4; ++k)
+            points.push_back({across(random), up(random)});
+        board.sr_route_new(board.sr_net_index(code), {}, {{{0, 10, points}}, {}});
+    }
+    CellMap map;
+    map.cr_alloc_map({50, {}}, {{-500, -500}, {1500, 500}}, 1);
+    PinRows rows;
+    const SearchRequest request{.pins = {0, 0, 1}, .capacity = 3, .ripping_up = true};
+    const auto passages = [&](uint8_t necking) {
+        const RouterPassSettings pass{
+            .pitch = 50, .major_overshoot = 100, .minor_overshoot = 100, .neck_and_bend = necking};
+        const PassCosts costs{pass, CostLimit::none};
+        WindowKnowledge known;
+        const SearchFrame frame{map, rows, costs, board.net(0).pins[0], board.net(0).pins[1]};
+        const MoveChecker checker{board, known, map.grid(), frame, request, costs, 4};
+        const MoveChecker worker{checker, frame, request};
+        std::vector<std::pair<bool, std::vector<int>>> found;
+        for (int32_t x = -200; x <= 1200; x += 50)
+            for (int32_t y = -200; y <= 200; y += 50)
+                for (const Direction direction : {east, north, north_east}) {
+                    const Point from{x, y};
+                    const Passage passage =
+                        checker.cr_check_move({*map.grid().index_of(from), 0}, from, direction);
+                    found.emplace_back(passage.possible,
+                                       std::vector<int>(passage.crossed.begin(), passage.crossed.end()));
+                    // A worker asks only within the window cached.
+                    if (const std::optional<Passage> ahead =
+                            worker.ask_within_window(0, from, from + checker.pitch_step(direction))) {
+                        EXPECT_TRUE(ahead->possible == passage.possible &&
+                                    std::ranges::equal(ahead->crossed, passage.crossed))
+                            << x << ' ' << y << ' ' << direction;
+                    }
+                }
+        return found;
+    };
+    const auto without_necking = passages(0);
+    EXPECT_EQ(without_necking, passages(RouterPassSettings::allow_necking));
+    // Else the board shows nothing.
+    EXPECT_GT(
+        std::ranges::count_if(without_necking, [](const auto& found) { return found.second.size() > 1; }),
+        20);
 }
 
 /// With necking allowed, a move takes what it meets in the mapper's order: a track of another net met first

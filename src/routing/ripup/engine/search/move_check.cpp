@@ -1,5 +1,7 @@
 #include "routing/ripup/engine/search/move_check.h"
 
+#include <algorithm>
+
 namespace tessel::ripup {
 
 bool WindowKnowledge::holds_for(const Setting& setting, uint64_t generation)
@@ -81,46 +83,118 @@ MoveChecker::MoveChecker(SrBoard& board, WindowKnowledge& known, const RoutingGr
 template <bool within_window>
 std::optional<Passage> MoveChecker::ask(int layer, Point from, Point to, bool necked) const
 {
-    Passage passage{.possible = true, .necked = necked};
     const bool could_neck = may_neck_ && !necked;
-    bool meets_pin = false;
-    bool meets_own_route = false;
+    // Where a pin refuses the move as a block does, the order can't change whether the move is refused:
+    // it is if any hit refuses it. Else every hit is taken, and the order sets only the order of the
+    // routes crossed. So within the window cached the hits are taken as its squares hold them, which stops
+    // at the first that refuses and sorts nothing.
+    std::optional<Hits> hits;
+    if (!could_neck)
+        hits = take_hits_in_any_order(layer, from, to, necked);
+    if (!hits)
+        hits = take_hits_in_order<within_window>(layer, from, to, necked);
+    if (!hits)
+        return std::nullopt;
 
+    if (hits->meets_pin)
+        return could_neck ? ask<within_window>(layer, from, to, true) : Passage{};
+    if (!hits->passage.possible)
+        return Passage{};
+    Passage& passage = hits->passage;
+    const auto holds_move = [&](const OwnSegments& segments) { return segments.contains(from, to); };
+    passage.along_own_copper =
+        hits->meets_own_route && std::ranges::any_of(request_->own_segments, holds_move);
+    return std::move(passage);
+}
+
+inline bool MoveChecker::Hits::settled_by(const MoveChecker& checker, const Owner& owner)
+{
+    if (owner.kind == Owner::Kind::pin)
+        meets_pin = true;
+    else if (checker.own_.includes(owner))
+        meets_own_route = true;
+    else if (owner.kind == Owner::Kind::route && passage.crossed.size() < checker.request_->capacity &&
+             checker.may_cross(owner.index))
+        passage.crossed.append(owner.index);
+    else
+        passage.possible = false;
+    return meets_pin || !passage.possible;
+}
+
+inline Shape MoveChecker::line_of(Point from, Point to, bool necked) const
+{
+    return necked ? Shape::of_line(from, to, necked_width_, necked_reach_)
+                  : Shape::of_line(from, to, net_width_, net_reach_);
+}
+
+template <bool within_window>
+std::optional<MoveChecker::Hits> MoveChecker::take_hits_in_order(int layer, Point from, Point to,
+                                                                 bool necked) const
+{
+    Hits hits{.passage = {.possible = true, .necked = necked}};
+    // A route crossed no longer matters.
     const auto matters = [&](const MapperObject& object) {
         if (object.owner.kind != Owner::Kind::route)
             return !own_.includes(object.owner);
         return object.owner.net == own_.net ? !request_->own_segments.empty()
-                                            : !passage.crossed.contains(object.owner.index);
+                                            : !hits.passage.crossed.contains(object.owner.index);
     };
-    const auto settles_it = [&](const MapperObject& object) {
-        const Owner& owner = object.owner;
-        if (owner.kind == Owner::Kind::pin)
-            meets_pin = true;
-        else if (own_.includes(owner))
-            meets_own_route = true;
-        else if (owner.kind == Owner::Kind::route && passage.crossed.size() < request_->capacity &&
-                 may_cross(owner.index))
-            passage.crossed.append(owner.index);
-        else
-            passage.possible = false;
-        return meets_pin || !passage.possible;
-    };
-    const Shape line = necked ? Shape::of_line(from, to, necked_width_, necked_reach_)
-                              : Shape::of_line(from, to, net_width_, net_reach_);
+    const auto settles_it = [&](const MapperObject& object) { return hits.settled_by(*this, object.owner); };
+    const Shape line = line_of(from, to, necked);
     if constexpr (within_window) {
         if (!board_.mapper.find_in_window(layer, line, matters, settles_it))
             return std::nullopt;
     } else {
         board_.mapper.find(layer, line, matters, settles_it);
     }
+    return hits;
+}
 
-    if (meets_pin)
-        return could_neck ? ask<within_window>(layer, from, to, true) : Passage{};
-    if (!passage.possible)
-        return Passage{};
-    const auto holds_move = [&](const OwnSegments& segments) { return segments.contains(from, to); };
-    passage.along_own_copper = meets_own_route && std::ranges::any_of(request_->own_segments, holds_move);
-    return passage;
+std::optional<MoveChecker::Hits> MoveChecker::take_hits_in_any_order(int layer, Point from, Point to,
+                                                                     bool necked) const
+{
+    Hits hits{.passage = {.possible = true, .necked = necked}};
+    CrossedRoutes& crossed = hits.passage.crossed;
+    // The place in the mapper's order of the first hit of each route crossed: a route met again is taken
+    // again, for a hit that may come before the one met first.
+    std::array<uint32_t, most_crossed_routes> first_place{};
+    // A route crossed matters again only for a hit that comes before the first one met.
+    const auto matters = [&](const MapperObject& object, uint32_t place) {
+        const Owner& owner = object.owner;
+        if (owner.kind != Owner::Kind::route)
+            return !own_.includes(owner);
+        if (owner.net == own_.net)
+            return !request_->own_segments.empty();
+        const auto listed = std::ranges::find(crossed, owner.index);
+        return listed == crossed.end() || place < first_place[listed - crossed.begin()];
+    };
+    // An entry met again in another square changes nothing: the rest stop or only mark.
+    const auto settles_it = [&](const MapperObject& object, uint32_t place) {
+        const Owner& owner = object.owner;
+        if (owner.kind == Owner::Kind::route && owner.net != own_.net)
+            if (const auto listed = std::ranges::find(crossed, owner.index); listed != crossed.end()) {
+                first_place[listed - crossed.begin()] = place;
+                return false;
+            }
+        const bool settled = hits.settled_by(*this, owner);
+        if (!settled && !crossed.empty() && *(crossed.end() - 1) == owner.index)
+            first_place[crossed.size() - 1] = place;
+        return settled;
+    };
+    if (!board_.mapper.find_in_window_in_any_order(layer, line_of(from, to, necked), matters, settles_it))
+        return std::nullopt;
+    if (hits.passage.possible && crossed.size() > 1) {
+        std::array<std::pair<uint32_t, int>, most_crossed_routes> by_place;
+        const int count = crossed.size();
+        for (int k = 0; k < count; ++k)
+            by_place[k] = {first_place[k], crossed.begin()[k]};
+        std::sort(by_place.begin(), by_place.begin() + count);
+        CrossedRoutes in_order;
+        for (int k = 0; k < count; ++k)
+            in_order.append(by_place[k].second);
+        crossed = in_order;
+    }
+    return hits;
 }
 
 template std::optional<Passage> MoveChecker::ask<false>(int, Point, Point, bool) const;

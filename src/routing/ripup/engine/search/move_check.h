@@ -97,6 +97,23 @@ private:
     /// Nothing where only the window cache is to be asked and it does not cover the move.
     template <bool within_window>
     std::optional<Passage> ask(int layer, Point from, Point to, bool necked) const;
+    /// What the hits of a move say.
+    struct Hits {
+        Passage passage;
+        bool meets_pin = false;
+        bool meets_own_route = false;
+
+        /// Takes in a hit of this owner that matters: whether it settles the move.
+        bool settled_by(const MoveChecker& checker, const Owner& owner);
+    };
+    Shape line_of(Point from, Point to, bool necked) const;
+    /// The hits in the mapper's order; nothing where only the window cache is to be asked and it does not
+    /// cover the move.
+    template <bool within_window>
+    std::optional<Hits> take_hits_in_order(int layer, Point from, Point to, bool necked) const;
+    /// The same where a pin refuses the move as a block does, taken as the window cache's squares hold
+    /// them: nothing where the cache does not cover the move.
+    std::optional<Hits> take_hits_in_any_order(int layer, Point from, Point to, bool necked) const;
     bool may_cross(int slot) const
     {
         if (static_cast<size_t>(slot) < crossable_.size() && crossable_[slot] != Crossable::unknown)

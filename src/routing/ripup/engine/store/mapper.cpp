@@ -156,7 +156,9 @@ const std::vector<int>& Mapper::overlapping(const Box& filter) const
     rank_added();
     found_ranks_.clear();
     buckets_.for_each_overlapping(
-        filter, [&](int node) { sr_append(found_ranks_, Checkpoint::mapper_results, ranks_[node]); });
+        filter, [&](int node) __attribute__((always_inline)) {
+            sr_append(found_ranks_, Checkpoint::mapper_results, ranks_[node]);
+        });
     overlapping_.clear();
     if (found_ranks_.empty())
         return overlapping_;

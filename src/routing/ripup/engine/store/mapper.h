@@ -68,6 +68,23 @@ public:
                                     });
     }
 
+    /// As `find_in_window`, but the objects come in the order in which the cache's squares hold them, and an
+    /// object may come more than once: `matters` and `stop` are also told the object's place in the order
+    /// of `find`.
+    template <typename Matters, typename Stop>
+    std::optional<bool> find_in_window_in_any_order(int layer, const Shape& shape, Matters&& matters,
+                                                    Stop&& stop) const
+    {
+        if (!WindowCache::has_own_bit(layer))
+            return std::nullopt;
+        return cache_.find(filter_of(shape), WindowCache::layer_bits(layer),
+                           [&](const WindowCache::Entry& entry) {
+                               const MapperObject object = object_of(entry);
+                               const uint32_t place = cache_.place_of(entry);
+                               return matters(object, place) && clashes(entry, shape) && stop(object, place);
+                           });
+    }
+
     /// Whether any object that `matters` is within the clearance of a round spot through all layers.
     template <typename Matters>
     bool mapper_find_round(Point centre, int32_t radius, Matters&& matters) const

@@ -115,6 +115,9 @@ public:
         return find(sides_of(area), layers, found);
     }
 
+    /// The place of an entry that `find` offers, in the order of `find_in_order`.
+    uint32_t place_of(const Entry& entry) const { return places_[indices_[&entry - entries_.data()]]; }
+
     /// As `find`, but offers each entry once, in the order of their places, until `found` returns true.
     template <typename Found>
     std::optional<bool> find_in_order(Sides area, uint8_t layers, Found&& found) const
