@@ -1,4 +1,6 @@
 // The spatial index of everything that copper must keep clear of: pads, tracks, vias and the board's edge.
+// The queries stay in this header, so that each is inlined with the tests that its caller hands it: the
+// move check asks one for every move that the pin maps leave to it.
 #pragma once
 
 #include "routing/ripup/engine/memory_usage.h"
