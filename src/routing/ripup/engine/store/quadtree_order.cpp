@@ -173,6 +173,27 @@ template <size_t groups>
 #endif
 }
 
+/// Turns `size` counts, a multiple of 4, into where each bucket starts: the sum of those before it.
+void starts_from_counts(uint32_t* counts, size_t size)
+{
+#if defined(__SSE2__)
+    // Four at a time: the sums within the four, and those of all before them.
+    __m128i before = _mm_setzero_si128();
+    for (size_t k = 0; k < size; k += 4) {
+        auto* const four = reinterpret_cast<__m128i*>(counts + k);
+        const __m128i each = _mm_loadu_si128(four);
+        __m128i sums = _mm_add_epi32(each, _mm_slli_si128(each, 4));
+        sums = _mm_add_epi32(sums, _mm_slli_si128(sums, 8));
+        _mm_storeu_si128(four, _mm_add_epi32(before, _mm_sub_epi32(sums, each)));
+        before = _mm_add_epi32(before, _mm_shuffle_epi32(sums, 0xff));
+    }
+#else
+    uint32_t start = 0;
+    for (size_t k = 0; k < size; ++k)
+        start += std::exchange(counts[k], start);
+#endif
+}
+
 } // namespace
 
 QuadtreeOrder::Shape QuadtreeOrder::shape_of(const Box& window)
@@ -309,40 +330,37 @@ void QuadtreeOrder::sort_ways(const Shape& shape)
     const size_t size = laid_.size();
     const size_t part = size / parts;
     sr_resize_growing(sorting_, size, Checkpoint::window_squares);
-    auto& counts = counts_;
+    // Each digit's counts for the parts side by side, in the order in which their buckets follow.
+    uint32_t* const counts = counts_.data();
     for (int pass = 0; pass < passes; ++pass) {
         const int shift = digit_bits * pass;
         // The last pass may take fewer bits.
         const size_t digits = size_t{1} << std::min(digit_bits, bits - shift);
-        const auto digit_of = [&](const Laid& laid) { return (laid.way >> shift) & digit; };
-        for (auto& each : counts)
-            std::fill_n(each.begin(), digits, 0);
+        const auto bucket = [&](const Laid& laid, size_t in_part) {
+            return counts + (((laid.way >> shift) & digit) * parts + in_part);
+        };
+        std::fill_n(counts, digits * parts, 0);
         for (size_t k = 0; k < part; ++k)
 #pragma GCC unroll 8
             for (size_t p = 0; p < parts; ++p)
-                ++counts[p][digit_of(laid_[p * part + k])];
+                ++*bucket(laid_[p * part + k], p);
         for (size_t k = parts * part; k < size; ++k)
-            ++counts[parts - 1][digit_of(laid_[k])];
+            ++*bucket(laid_[k], parts - 1);
         // A digit that all the ways share leaves them as they are.
-        const uint64_t shared = digit_of(laid_[0]);
         uint32_t sharing = 0;
-        for (const auto& each : counts)
-            sharing += each[shared];
+        for (size_t p = 0; p < parts; ++p)
+            sharing += *bucket(laid_[0], p);
         if (sharing == size)
             continue;
-        uint32_t start = 0;
-        for (size_t d = 0; d < digits; ++d)
-#pragma GCC unroll 8
-            for (size_t p = 0; p < parts; ++p)
-                start += std::exchange(counts[p][d], start);
+        starts_from_counts(counts, digits * parts);
         for (size_t k = 0; k < part; ++k)
 #pragma GCC unroll 8
             for (size_t p = 0; p < parts; ++p) {
                 const Laid& laid = laid_[p * part + k];
-                sorting_[counts[p][digit_of(laid)]++] = laid;
+                sorting_[(*bucket(laid, p))++] = laid;
             }
         for (size_t k = parts * part; k < size; ++k)
-            sorting_[counts[parts - 1][digit_of(laid_[k])]++] = laid_[k];
+            sorting_[(*bucket(laid_[k], parts - 1))++] = laid_[k];
         std::swap(laid_, sorting_);
     }
 }

@@ -85,7 +85,7 @@ private:
     /// The sort's counts of each digit, for each part of the ways.
     static constexpr int most_digit_bits = 10;
     static constexpr size_t parts = 2;
-    std::array<std::array<uint32_t, size_t{1} << most_digit_bits>, parts> counts_{};
+    std::array<uint32_t, parts << most_digit_bits> counts_{};
     /// The entries whose boxes lie beyond the window, in turn.
     std::vector<uint32_t> beyond_;
     int64_t bytes_ = 0;
