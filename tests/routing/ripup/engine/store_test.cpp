@@ -510,7 +510,7 @@ TEST(RipupQuadtreeOrder, MeetsANodesOwnObjectsFirstAndMakesNoChildUnderFourThouA
 }
 
 /// A window's quadtree made node by node, as objects come: the places of the objects in its walk, and its
-/// bytes.
+/// bytes. An object takes at most 15 steps each way, as far as a board's 65536 thou allow.
 std::pair<std::vector<uint32_t>, int64_t> quadtree_made(const Box& window, const std::vector<Box>& boxes)
 {
     struct Node {
@@ -525,7 +525,10 @@ std::pair<std::vector<uint32_t>, int64_t> quadtree_made(const Box& window, const
         if (!box.overlaps(window))
             continue;
         int at = 0;
+        std::array<int, 2> steps{};
         for (;;) {
+            if (steps[0] == 15)
+                break;
             const Box node = nodes[at].box;
             const Point centre = node.centre();
             const std::array<Box, 4> children{
@@ -536,8 +539,9 @@ std::pair<std::vector<uint32_t>, int64_t> quadtree_made(const Box& window, const
                              : box.high.y < centre.y ? 2
                              : centre.y < box.low.y  ? 3
                                                      : -1;
-            if (side < 0)
+            if (side < 0 || (side >= 2 && steps[1] == 15))
                 break;
+            ++steps[side / 2];
             if (nodes[at].children[side] < 0) {
                 if (children[side].width() < 4 || children[side].height() < 4)
                     break;
@@ -571,10 +575,12 @@ TEST(RipupQuadtreeOrder, PlacesAndCountsAsATreeMadeNodeByNode)
     QuadtreeOrder order;
     int overflowed = 0;
     for (int round = 0; round < 60; ++round) {
-        // Windows of every size, some of them across 0 or too narrow for a child, and mostly small things,
-        // many enough in some rounds to take more nodes than fit.
+        // Windows of every size, some of them across 0, too narrow for a child or wider than a board, and
+        // mostly small things, many enough in some rounds to take more nodes than fit.
         const Point low{any(-3000, 3000), any(-3000, 3000)};
-        const Box window{low, low + Point{any(0, 1) == 0 ? any(0, 12) : any(100, 6000), any(0, 6000)}};
+        const bool huge = round % 7 == 3;
+        const int32_t width = huge ? any(70000, 300000) : any(0, 1) == 0 ? any(0, 12) : any(100, 6000);
+        const Box window{low, low + Point{width, huge ? any(70000, 300000) : any(0, 6000)}};
         std::vector<Box> boxes;
         const int count = round % 5 == 0 ? any(1500, 4000) : any(0, 300);
         for (int object = 0; object < count; ++object) {

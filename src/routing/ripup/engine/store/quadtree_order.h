@@ -4,6 +4,7 @@
 
 #include "routing/ripup/engine/store/window_cache.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -40,11 +41,24 @@ public:
     int64_t bytes() const { return bytes_; }
 
 private:
+    /// The most steps down that a window's tree allows each way.
+    struct Shape {
+        /// Whether the root has children at all.
+        bool splits = false;
+        int across = 0;
+        int up = 0;
+        /// How often the centre is tested each way, and both at once.
+        int across_tests = 0;
+        int up_tests = 0;
+        int rounds = 0;
+    };
     /// A node's way down from the root, so that comparing two of them tells which node a walk meets first:
     /// a node before its subtrees, and those in turn. An object's way takes the left and right steps first,
-    /// until its box lies across the centre's x, and then the lower and upper ones: the upper half holds
-    /// those first ones, two bits a step from the top, and after them 0 where the way ends there or 3 where
-    /// it goes on down; the lower half the others, two bits a step.
+    /// until its box lies across the centre's x, and then the lower and upper ones. It holds two bits a step
+    /// in the low bits that the window's shape needs: from the top, a slot for each left and right step the
+    /// window allows and one more, then one for each lower and upper step. The left and right steps come
+    /// first, followed by 0 where the way ends there or 3 where it goes on down; the lower and upper steps
+    /// fill their slots from the top.
     using Way = uint64_t;
     struct Laid {
         Way way;
@@ -55,11 +69,25 @@ private:
         uint8_t up = 0;
     };
 
-    static Laid way_down(const Box& window, const Box& box, uint32_t entry);
+    static Shape shape_of(const Box& window);
+    /// Finds the ways of the objects laid, whose entries are in place.
+    void lay_ways(const Box& window, const Shape& shape, std::span<const WindowCache::Entry> entries);
+    /// Sets an object's way from its steps each way, as the descent leaves them.
+    static void set_way(const Shape& shape, Laid& laid, uint32_t across_way, bool lies_across,
+                        uint32_t up_way);
     /// How many nodes the ways share from the root down, the root not counted.
-    static uint32_t nodes_shared(const Laid& a, const Laid& b);
+    static uint32_t nodes_shared(const Shape& shape, const Laid& a, const Laid& b);
+    /// Sorts the objects laid by their ways, those alike in the order laid.
+    void sort_ways(const Shape& shape);
 
     std::vector<Laid> laid_;
+    std::vector<Laid> sorting_;
+    /// The sort's counts of each digit, for each part of the ways.
+    static constexpr int most_digit_bits = 10;
+    static constexpr size_t parts = 2;
+    std::array<uint32_t, parts << most_digit_bits> counts_{};
+    /// The entries whose boxes lie beyond the window, in turn.
+    std::vector<uint32_t> beyond_;
     int64_t bytes_ = 0;
 };
 
