@@ -136,6 +136,23 @@ TEST_F(RipupModule, AStepDialogEditsEachPassAndStoresWhateverTheSetupDialogDoes)
     EXPECT_TRUE(router == RouterParameters{});
 }
 
+/// A step that adds costs of its own has Tab go down the column of costs, then down the search's.
+TEST_F(RipupModule, TabGoesDownTheCostsBeforeTheSearch)
+{
+    open(empty_board());
+    app.press("Setup Router");
+    app.press("Set up Signal Rip-Retry");
+    for (const auto& [from, to, typed] : {std::tuple{"Via hole", "Ripsearch max violate", "7"},
+                                          std::tuple{"Maximum ripup depth", "Routing pitch", "0.05"}}) {
+        app.focus(from);
+        app.key(Qt::Key_Tab);
+        app.type(typed);
+        EXPECT_EQ(app.value(to), typed) << from;
+    }
+    app.press("Cancel");
+    app.press("Close");
+}
+
 TEST_F(RipupModule, EachKindOfStepHasItsOwnFields)
 {
     open(empty_board());

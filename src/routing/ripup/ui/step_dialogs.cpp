@@ -69,7 +69,13 @@ protected:
 
     Field<int>& add_cost(std::string_view label, int RouterPassSettings::*setting)
     {
-        return per_pass(costs_.integer(label, of_pass(setting), 0));
+        Field<int>& field = per_pass(costs_.integer(label, of_pass(setting), 0));
+        // Tab goes down the costs before the search's column, also to the costs that a step adds once both
+        // columns are made.
+        if (last_cost_)
+            QWidget::setTabOrder(last_cost_, field.widget());
+        last_cost_ = field.widget();
+        return field;
     }
 
     void add_ripup_limits()
@@ -144,6 +150,7 @@ private:
     Form costs_;
     Form search_;
     QLabel* pass_number_ = nullptr;
+    QWidget* last_cost_ = nullptr;
     std::vector<FormField*> pass_fields_;
 };
 
